@@ -1,0 +1,85 @@
+#include "workbench/message_box_port.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProgressBar>
+
+namespace tcern {
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Message texts use "\r" as the line break.
+QString boxText(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace
+
+void MessageBoxPort::setProgressBars(QProgressBar *file, QProgressBar *run)
+{
+    file_ = file;
+    run_ = run;
+}
+
+void MessageBoxPort::showMessage(const QString &text, const QString &caption, MessageIcon icon)
+{
+    QMessageBox box(boxIcon(icon), caption, boxText(text), QMessageBox::Ok, owner_);
+    box.exec();
+}
+
+bool MessageBoxPort::ask(const QString &text, const QString &caption, MessageIcon icon,
+                         bool defaultYes)
+{
+    QMessageBox box(boxIcon(icon), caption, boxText(text), QMessageBox::Yes | QMessageBox::No,
+                    owner_);
+    box.setButtonText(QMessageBox::Yes, QStringLiteral("&Sim"));
+    box.setButtonText(QMessageBox::No, QStringLiteral("&Não"));
+    box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QProgressBar *MessageBoxPort::bar(ProgressBar which) const
+{
+    return which == ProgressBar::File ? file_.data() : run_.data();
+}
+
+void MessageBoxPort::setProgressMaximum(ProgressBar which, int maximum)
+{
+    if (auto *b = bar(which))
+        b->setMaximum(maximum);
+}
+
+void MessageBoxPort::setProgress(ProgressBar which, int position)
+{
+    if (auto *b = bar(which))
+        b->setValue(position);
+}
+
+void MessageBoxPort::stepProgress(ProgressBar which)
+{
+    if (auto *b = bar(which))
+        b->setValue(qMin(b->value() + 1, b->maximum()));
+}
+
+void MessageBoxPort::processEvents()
+{
+    QApplication::processEvents();
+}
+
+} // namespace tcern
