@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace tcern {
 
@@ -46,12 +47,13 @@ void MessageBoxPort::showMessage(const QString &text, const QString &caption, Me
 bool MessageBoxPort::ask(const QString &text, const QString &caption, MessageIcon icon,
                          bool defaultYes)
 {
-    QMessageBox box(boxIcon(icon), caption, boxText(text), QMessageBox::Yes | QMessageBox::No,
-                    owner_);
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("&Sim"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("&Não"));
-    box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    QMessageBox box(boxIcon(icon), caption, boxText(text), QMessageBox::NoButton, owner_);
+    QPushButton *yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+    box.setDefaultButton(defaultYes ? yes : no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 QProgressBar *MessageBoxPort::bar(ProgressBar which) const

@@ -29,6 +29,10 @@ public:
 
     // Lets the window repaint and handle pending input during long loops.
     virtual void processEvents() = 0;
+
+    // The please-wait window shown while a SIAI annex is imported.
+    virtual void beginWait(const QString &caption) { (void)caption; }
+    virtual void endWait() {}
 };
 
 // A port that shows nothing and answers every question with its default.

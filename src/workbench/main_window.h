@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+class QFrame;
+class QTimer;
+
+namespace tcern {
+
+class MessageBoxPort;
+
+// The program's main window: the options of the generation run, the list of
+// generated files, the navigation bar that opens the register screens and
+// the status bar.
+class TFrmPrincipaltcern : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFrmPrincipaltcern(QWidget *parent = nullptr);
+    ~TFrmPrincipaltcern() override;
+
+    MessageBoxPort &port() { return *port_; }
+
+    // Options panel.
+    QFrame *PnGerar = nullptr;
+    QLabel *PnTitulo = nullptr;
+    QRadioButton *RbEnt = nullptr;
+    QRadioButton *rbfundo = nullptr;
+    QWidget *PnEntidade = nullptr;
+    QWidget *PnFundo = nullptr;
+    QComboBox *cbent = nullptr;
+    QLineEdit *edfundo = nullptr;
+    QLabel *lblfundo = nullptr;
+    QCheckBox *Imp3 = nullptr, *Imp5 = nullptr, *Imp6 = nullptr, *Imp7 = nullptr,
+              *Imp11 = nullptr, *Imp12 = nullptr, *Imp15 = nullptr, *Imp16 = nullptr,
+              *Imp26 = nullptr;
+    QCheckBox *CkAutTodos = nullptr;
+    QComboBox *bim_ref = nullptr;
+    QRadioButton *RBOriginal = nullptr;
+    QRadioButton *RBRegeracao = nullptr;
+    QLineEdit *edtLocal = nullptr;
+    QToolButton *pesp = nullptr;
+    QTabWidget *PcGera = nullptr;
+    QWidget *TsBim = nullptr;
+    QWidget *TsAnual = nullptr;
+    QCheckBox *rbrecbbaas = nullptr, *rbdesbbaas = nullptr, *rbdpfbbaas = nullptr,
+              *rblicbbaa = nullptr, *rbempbbaa = nullptr, *RBAnx21 = nullptr,
+              *RbObra = nullptr, *rbsupbbaa = nullptr, *RBAnx42 = nullptr;
+    QCheckBox *CkBimTodos = nullptr;
+    QCheckBox *CkAnx29 = nullptr, *CkAnx30 = nullptr, *CkAnx31 = nullptr, *CkAnx32 = nullptr,
+              *CkAnx33 = nullptr, *CkAnx35 = nullptr, *CkAnx36 = nullptr, *CkAnx37 = nullptr;
+    QCheckBox *CkAnualTodos = nullptr;
+    QProgressBar *p1 = nullptr;
+    QProgressBar *p2 = nullptr;
+    QPushButton *gerar = nullptr;
+    QPushButton *fechar = nullptr;
+    QTreeWidget *lstArqs = nullptr;
+
+    // Navigation bar.
+    QToolButton *SmGeraTXT = nullptr;
+    QToolButton *BTNREC = nullptr;
+    QToolButton *BtnObra = nullptr;
+    QToolButton *BtnDeducao = nullptr;
+    QToolButton *BtnImporta = nullptr;
+    QToolButton *SbUnid = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QToolButton *BTNENT = nullptr;
+    QMenu *PopObra = nullptr;
+
+    // Title bar exit button.
+    QToolButton *SpeedButton1 = nullptr;
+
+    // Status bar panes.
+    QLabel *StTribunal = nullptr;
+    QLabel *vr = nullptr;
+    QLabel *Exerc = nullptr;
+    QLabel *StRelogio = nullptr;
+    QLabel *StLayout = nullptr;
+    QLabel *VsCliente = nullptr;
+
+    // Answers "Deseja Finalizar o Módulo TCE/RN?"; replaced by tests.
+    std::function<bool()> confirmExit;
+
+    // The boxes a "Marcar Todos" box acts on: every check box of the window
+    // whose object name starts with the prefix, letter case ignored.
+    QList<QCheckBox *> checkBoxesNamed(const QString &prefix) const;
+
+    void bim_refChange(int index);
+    void edfundoExit();
+    void fecharClick();
+    void SpeedButton1Click();
+    void pespClick();
+
+    // Fills "Fundo" abbreviation lookups; set by the owner of the database.
+    std::function<QString(const QString &fundo)> lookupFundName;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildNavigation();
+    QWidget *buildOptionsPanel();
+    QWidget *buildFilterBox();
+    QWidget *buildImportBox();
+    QWidget *buildFilesBox();
+    QWidget *buildResultBox();
+    void buildStatusBar();
+    void markAll(QCheckBox *source, const QString &prefix);
+    void updateClock();
+    void scrollCourtName();
+
+    std::unique_ptr<MessageBoxPort> port_;
+    QTimer *clock_ = nullptr;
+    QTimer *scroller_ = nullptr;
+    QString courtName_;
+    int scrollOffset_ = 0;
+    bool closing_ = false;
+};
+
+} // namespace tcern
