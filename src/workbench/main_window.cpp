@@ -76,7 +76,7 @@ QLabel *statusPane(const QString &text, const char *name)
 } // namespace
 
 TFrmPrincipaltcern::TFrmPrincipaltcern(QWidget *parent)
-    : QMainWindow(parent), port_(std::make_unique<MessageBoxPort>(this))
+    : QMainWindow(parent), boxes_(std::make_unique<MessageBoxPort>(this)), port_(boxes_.get())
 {
     setObjectName(QStringLiteral("FrmPrincipaltcern"));
     setWindowTitle(QStringLiteral("Módulo TCE - RN"));
@@ -114,7 +114,7 @@ TFrmPrincipaltcern::TFrmPrincipaltcern(QWidget *parent)
     setCentralWidget(central);
 
     buildStatusBar();
-    port_->setProgressBars(p1, p2);
+    boxes_->setProgressBars(p1, p2);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TFrmPrincipaltcern::SpeedButton1Click);
     connect(SmGeraTXT, &QToolButton::clicked, this, [this] { PnGerar->show(); });
@@ -143,6 +143,11 @@ TFrmPrincipaltcern::TFrmPrincipaltcern(QWidget *parent)
 }
 
 TFrmPrincipaltcern::~TFrmPrincipaltcern() = default;
+
+void TFrmPrincipaltcern::setUserPort(UserPort *port)
+{
+    port_ = port ? port : boxes_.get();
+}
 
 QWidget *TFrmPrincipaltcern::buildNavigation()
 {
@@ -476,11 +481,8 @@ void TFrmPrincipaltcern::SpeedButton1Click()
         PnGerar->hide();
         return;
     }
-    const bool yes = confirmExit
-                         ? confirmExit()
-                         : port_->ask(QStringLiteral("Deseja Finalizar o Módulo TCE/RN?"),
-                                      QStringLiteral("Atenção"), MessageIcon::Question, false);
-    if (yes) {
+    if (port_->ask(QStringLiteral("Deseja Finalizar o Módulo TCE/RN?"), QStringLiteral("Atenção"),
+                   MessageIcon::Question, false)) {
         closing_ = true;
         close();
     }

@@ -25,6 +25,7 @@ class QTimer;
 namespace tcern {
 
 class MessageBoxPort;
+class UserPort;
 
 // The program's main window: the options of the generation run, the list of
 // generated files, the navigation bar that opens the register screens and
@@ -36,7 +37,10 @@ public:
     explicit TFrmPrincipaltcern(QWidget *parent = nullptr);
     ~TFrmPrincipaltcern() override;
 
-    MessageBoxPort &port() { return *port_; }
+    // Messages and questions go through this port: message boxes by
+    // default, a script in tests.
+    UserPort &port() { return *port_; }
+    void setUserPort(UserPort *port);
 
     // Options panel.
     QFrame *PnGerar = nullptr;
@@ -95,9 +99,6 @@ public:
     QLabel *StLayout = nullptr;
     QLabel *VsCliente = nullptr;
 
-    // Answers "Deseja Finalizar o Módulo TCE/RN?"; replaced by tests.
-    std::function<bool()> confirmExit;
-
     // The boxes a "Marcar Todos" box acts on: every check box of the window
     // whose object name starts with the prefix, letter case ignored.
     QList<QCheckBox *> checkBoxesNamed(const QString &prefix) const;
@@ -127,7 +128,8 @@ private:
     void updateClock();
     void scrollCourtName();
 
-    std::unique_ptr<MessageBoxPort> port_;
+    std::unique_ptr<MessageBoxPort> boxes_;
+    UserPort *port_ = nullptr;
     QTimer *clock_ = nullptr;
     QTimer *scroller_ = nullptr;
     QString courtName_;

@@ -1,5 +1,7 @@
 #include "workbench/message_box_port.h"
 
+#include "workbench/waiting_window.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -82,6 +84,23 @@ void MessageBoxPort::stepProgress(ProgressBar which)
 void MessageBoxPort::processEvents()
 {
     QApplication::processEvents();
+}
+
+void MessageBoxPort::beginWait(const QString &caption)
+{
+    endWait();
+    auto *w = new TfrmAguardeVista(owner_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setCaption(caption);
+    w->show();
+    waiting_ = w;
+    QApplication::processEvents();
+}
+
+void MessageBoxPort::endWait()
+{
+    if (waiting_)
+        waiting_->close();
 }
 
 } // namespace tcern

@@ -24,6 +24,8 @@ public:
     void setProgress(ProgressBar bar, int position) override;
     void stepProgress(ProgressBar bar) override;
     void processEvents() override;
+    void beginWait(const QString &caption) override;
+    void endWait() override;
 
 private:
     QProgressBar *bar(ProgressBar which) const;
@@ -31,6 +33,7 @@ private:
     QPointer<QWidget> owner_;
     QPointer<QProgressBar> file_;
     QPointer<QProgressBar> run_;
+    QPointer<QWidget> waiting_;
 };
 
 } // namespace tcern
