@@ -1,0 +1,27 @@
+#include "workbench/run_state.h"
+
+namespace tcern {
+
+void RunState::setBimester(int index)
+{
+    bimIndex = index;
+    bim = QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+    mes1 = QStringLiteral("%1").arg(2 * index + 1, 2, 10, QLatin1Char('0'));
+    mes2 = QStringLiteral("%1").arg(2 * index + 2, 2, 10, QLatin1Char('0'));
+}
+
+SqlText RunState::filtro() const
+{
+    if (fundFilter)
+        return SqlText().bind(QStringLiteral(" and B.FUNDO = ? "), fundo);
+    return filtroEmpresa();
+}
+
+SqlText RunState::filtroEmpresa() const
+{
+    if (empresa.isEmpty() || empresa == QLatin1String("0"))
+        return {};
+    return SqlText().bind(QStringLiteral(" AND B.EMPRESA = ? "), empresa);
+}
+
+} // namespace tcern
