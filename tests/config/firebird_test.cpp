@@ -8,8 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 
 using namespace tcern;
 using namespace tcern::fb;
@@ -17,26 +16,6 @@ using tcern::test::TempDir;
 
 namespace {
 
-// The missing-engine case needs a client configured before its first use,
-// so it runs in a child process started by the test below: the child is
-// this binary with TCERN_FB_DRIVER_CHILD naming the database to attach.
-const int driverChild = [] {
-    const QByteArray path = qgetenv("TCERN_FB_DRIVER_CHILD");
-    if (path.isEmpty())
-        return 0;
-    try {
-        Database::attach(QString::fromLocal8Bit(path));
-        std::_Exit(3);
-    } catch (const DriverMissing &e) {
-        std::fputs(e.message().toUtf8().constData(), stdout);
-        std::fflush(stdout);
-        std::_Exit(0);
-    } catch (const std::exception &e) {
-        std::fputs(e.what(), stdout);
-        std::fflush(stdout);
-        std::_Exit(4);
-    }
-}();
 
 class FirebirdTest : public ::testing::Test {
 protected:
@@ -329,21 +308,31 @@ TEST_F(FirebirdTest, MissingAndForeignFilesAreDatabaseErrorsNotDriverErrors)
     }
 }
 
-TEST_F(FirebirdTest, ALocalDatabaseWithoutTheEngineIsAMissingDriver)
+// Runs twice: as the test, which starts this binary again for this test
+// alone with a client configuration that offers only the network provider
+// (the client reads it once, at first use), and as that child, where a local
+// path then finds no engine to open it.
+TEST(FirebirdDriver, ALocalDatabaseWithoutTheEngineIsAMissingDriver)
 {
-    db.close();
-    // A client configuration that offers only the network provider: a local
-    // path then finds no engine to open it.
-    const QString root = dir.path() + "/fbroot";
+    const QString childPath = qEnvironmentVariable("TCERN_FB_DRIVER_CHILD");
+    if (!childPath.isEmpty()) {
+        EXPECT_THROW(Database::attach(childPath), DriverMissing);
+        return;
+    }
+    TempDir dir;
+    Database::create(dir.file("test.fdb")).close();
     dir.write("fbroot/firebird.conf", "Providers = Remote\n");
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("FIREBIRD", root);
+    env.insert("FIREBIRD", dir.file("fbroot"));
     env.insert("TCERN_FB_DRIVER_CHILD", dir.file("test.fdb"));
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=FirebirdDriver.ALocalDatabaseWithoutTheEngineIsAMissingDriver"});
     ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
 }
 
 TEST(FirebirdCredentials, ComeFromFirebirdsOwnVariables)
