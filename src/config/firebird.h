@@ -22,9 +22,10 @@
 
 namespace tcern::fb {
 
-// The engine's status vector as text, e.g.
+// The engine's status vector as its client formats it, e.g.
 //   violation of FOREIGN KEY constraint "FK_DESPES_1" on table "DESPES"
-// with the lines of the vector joined by '\n'.
+//   -Foreign key reference target does not exist
+// (lines after the first start with '-', joined by '\n').
 class DatabaseError : public tcern::Error {
 public:
     explicit DatabaseError(const QString &message, int sqlCode = 0, long gdsCode = 0)
