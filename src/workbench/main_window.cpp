@@ -1,6 +1,7 @@
 #include "workbench/main_window.h"
 
 #include "workbench/message_box_port.h"
+#include "workbench/result_list.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -389,7 +391,70 @@ QWidget *TFrmPrincipaltcern::buildResultBox()
                               QStringLiteral("Data"), QStringLiteral("Tamanho")});
     lstArqs->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     l->addWidget(lstArqs);
+
+    auto *legend = new QHBoxLayout;
+    for (FileState state : {FileState::Writing, FileState::Success, FileState::WithErrors,
+                            FileState::DataProblem}) {
+        auto *image = new QLabel;
+        image->setPixmap(stateImage(state).pixmap(14, 14));
+        legend->addWidget(image);
+        legend->addWidget(new QLabel(fileStateLegend(state)));
+        legend->addSpacing(12);
+    }
+    legend->addStretch();
+    l->addLayout(legend);
     return box;
+}
+
+QIcon TFrmPrincipaltcern::stateImage(FileState state)
+{
+    QColor colour;
+    switch (state) {
+    case FileState::WithErrors: colour = QColor(0xC6, 0x28, 0x28); break;
+    case FileState::Success: colour = QColor(0x2E, 0x7D, 0x32); break;
+    case FileState::DataProblem: colour = QColor(0xEF, 0x6C, 0x00); break;
+    case FileState::Writing: colour = QColor(0x15, 0x65, 0xC0); break;
+    }
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(colour.darker());
+    painter.drawEllipse(1, 1, 12, 12);
+    return QIcon(pixmap);
+}
+
+void TFrmPrincipaltcern::setResultList(ResultList *results)
+{
+    if (results_)
+        disconnect(results_, nullptr, this, nullptr);
+    results_ = results;
+    lstArqs->clear();
+    if (!results)
+        return;
+    auto show = [this](int row) {
+        const ResultLine &line = results_->at(row);
+        QTreeWidgetItem *item = lstArqs->topLevelItem(row);
+        if (!item)
+            item = new QTreeWidgetItem(lstArqs);
+        item->setText(0, line.fileName);
+        item->setText(1, line.state == FileState::Writing ? QString()
+                                                          : QString::number(line.lines));
+        item->setText(2, line.date);
+        item->setText(3, line.size);
+        item->setIcon(0, stateImage(line.state));
+        lstArqs->scrollToItem(item);
+    };
+    for (int row = 0; row < results->count(); ++row)
+        show(row);
+    connect(results, &ResultList::lineAdded, this, [this, show](int row) {
+        show(row);
+        lstArqs->setCurrentItem(lstArqs->topLevelItem(row));
+        lstArqs->setFocus();
+    });
+    connect(results, &ResultList::lineChanged, this, show);
+    connect(results, &ResultList::cleared, lstArqs, &QTreeWidget::clear);
 }
 
 void TFrmPrincipaltcern::buildStatusBar()

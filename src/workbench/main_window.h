@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -25,6 +26,8 @@ class QTimer;
 namespace tcern {
 
 class MessageBoxPort;
+class ResultList;
+enum class FileState;
 class UserPort;
 
 // The program's main window: the options of the generation run, the list of
@@ -41,6 +44,10 @@ public:
     // default, a script in tests.
     UserPort &port() { return *port_; }
     void setUserPort(UserPort *port);
+
+    // The list of generated files the window shows in lstArqs.
+    void setResultList(ResultList *results);
+    static QIcon stateImage(FileState state);
 
     // Options panel.
     QFrame *PnGerar = nullptr;
@@ -135,6 +142,7 @@ private:
     QString courtName_;
     int scrollOffset_ = 0;
     bool closing_ = false;
+    QPointer<ResultList> results_;
 };
 
 } // namespace tcern
