@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace tcern {
 
 class CourtWriter;
@@ -24,6 +26,6 @@ struct GeneratorContext {
     DataPacket &QrAux1;
 };
 
-using Generator = void (*)(GeneratorContext &);
+using Generator = std::function<void(GeneratorContext &)>;
 
 } // namespace tcern

@@ -73,8 +73,9 @@ QString entityCode(const QString &line)
 
 } // namespace
 
-GenerationRun::GenerationRun(Workbench &workbench, RunWindow &window)
-    : wb_(workbench), window_(window)
+GenerationRun::GenerationRun(Workbench &workbench, RunWindow &window,
+                             const QList<CourtFileEntry> &files)
+    : wb_(workbench), window_(window), files_(files)
 {
 }
 
@@ -257,7 +258,7 @@ void GenerationRun::generate(const RunOptions &options)
     UserPort &port = wb_.port();
     GeneratorContext context{wb_.state(), wb_.Conexao(), wb_.writer(), port, wb_.paths(),
                              wb_.QrAux1()};
-    for (const CourtFileEntry &file : courtFiles()) {
+    for (const CourtFileEntry &file : files_) {
         if (!options.boxes.contains(file.box) || !file.generate)
             continue;
         file.generate(context);
@@ -296,7 +297,7 @@ RunOutcome GenerationRun::gerarClick(const RunOptions &options)
 
         // 12. Progress: one step per court file.
         int files = 0;
-        for (const CourtFileEntry &file : courtFiles())
+        for (const CourtFileEntry &file : files_)
             if (options.boxes.contains(file.box) && file.generate)
                 ++files;
         port.setProgress(ProgressBar::File, 0);

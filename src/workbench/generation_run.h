@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/court_files.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -46,7 +48,10 @@ enum class RunOutcome {
 // over to the SIAI imports and reports the outcome.
 class GenerationRun {
 public:
-    GenerationRun(Workbench &workbench, RunWindow &window);
+    // `files` is the table of court files in their order; the program's own
+    // unless a test brings another.
+    GenerationRun(Workbench &workbench, RunWindow &window,
+                  const QList<CourtFileEntry> &files = courtFiles());
 
     RunOutcome gerarClick(const RunOptions &options);
 
@@ -68,6 +73,7 @@ private:
 
     Workbench &wb_;
     RunWindow &window_;
+    const QList<CourtFileEntry> &files_;
     QString failure_;
 };
 

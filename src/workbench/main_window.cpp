@@ -77,8 +77,9 @@ QLabel *statusPane(const QString &text, const char *name)
 
 } // namespace
 
-TFrmPrincipaltcern::TFrmPrincipaltcern(QWidget *parent)
-    : QMainWindow(parent), boxes_(std::make_unique<MessageBoxPort>(this)), port_(boxes_.get())
+TFrmPrincipaltcern::TFrmPrincipaltcern(Workbench *workbench, QWidget *parent)
+    : QMainWindow(parent), boxes_(std::make_unique<MessageBoxPort>(this)), port_(boxes_.get()),
+      wb_(workbench)
 {
     setObjectName(QStringLiteral("FrmPrincipaltcern"));
     setWindowTitle(QStringLiteral("Módulo TCE - RN"));
@@ -134,14 +135,20 @@ TFrmPrincipaltcern::TFrmPrincipaltcern(QWidget *parent)
             [this] { markAll(CkBimTodos, QStringLiteral("RB")); });
     connect(CkAnualTodos, &QCheckBox::clicked, this, [this] {
         for (auto *box : {CkAnx29, CkAnx30, CkAnx31, CkAnx32, CkAnx33, CkAnx35, CkAnx36, CkAnx37})
-            box->setChecked(CkAnualTodos->isChecked());
+            if (box->isEnabled())
+                box->setChecked(CkAnualTodos->isChecked());
     });
 
     edtLocal->installEventFilter(this);
     bim_ref->installEventFilter(this);
 
+    connect(gerar, &QPushButton::clicked, this, &TFrmPrincipaltcern::gerarClick);
+    connect(lstArqs, &QTreeWidget::itemDoubleClicked, this,
+            &TFrmPrincipaltcern::lstArqsDblClick);
+
     PnGerar->hide();
     PcGera->setTabVisible(PcGera->indexOf(TsAnual), false);
+    wireWorkbench();
 }
 
 TFrmPrincipaltcern::~TFrmPrincipaltcern() = default;
@@ -506,7 +513,8 @@ QList<QCheckBox *> TFrmPrincipaltcern::checkBoxesNamed(const QString &prefix) co
 void TFrmPrincipaltcern::markAll(QCheckBox *source, const QString &prefix)
 {
     for (auto *box : checkBoxesNamed(prefix))
-        box->setChecked(source->isChecked());
+        if (box->isEnabled())
+            box->setChecked(source->isChecked());
 }
 
 void TFrmPrincipaltcern::bim_refChange(int index)

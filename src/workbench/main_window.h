@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbench/generation_run.h"
+
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -26,6 +28,7 @@ class QTimer;
 namespace tcern {
 
 class MessageBoxPort;
+class Workbench;
 class ResultList;
 enum class FileState;
 class UserPort;
@@ -33,11 +36,13 @@ class UserPort;
 // The program's main window: the options of the generation run, the list of
 // generated files, the navigation bar that opens the register screens and
 // the status bar.
-class TFrmPrincipaltcern : public QMainWindow {
+class TFrmPrincipaltcern : public QMainWindow, public RunWindow {
     Q_OBJECT
 
 public:
-    explicit TFrmPrincipaltcern(QWidget *parent = nullptr);
+    // Without a workbench the window only lays out its controls (used by
+    // tests of the controls alone).
+    explicit TFrmPrincipaltcern(Workbench *workbench = nullptr, QWidget *parent = nullptr);
     ~TFrmPrincipaltcern() override;
 
     // Messages and questions go through this port: message boxes by
@@ -116,6 +121,23 @@ public:
     void SpeedButton1Click();
     void pespClick();
 
+    // Caption and version pane, before the window shows.
+    void FormCreate();
+    // The start-up: court code table, connections, client name, entity
+    // list. False when the program must end.
+    bool FormShow();
+    void gerarClick();
+    void lstArqsDblClick();
+    RunOptions runOptions() const;
+
+    // RunWindow
+    void focusFund() override;
+    void focusFolder() override;
+    void lockControls(bool locked) override;
+
+    // Opens a log in the desktop's text editor; replaced by tests.
+    std::function<void(const QString &path, bool maximised)> openLog;
+
     // Fills "Fundo" abbreviation lookups; set by the owner of the database.
     std::function<QString(const QString &fundo)> lookupFundName;
 
@@ -134,6 +156,8 @@ private:
     void markAll(QCheckBox *source, const QString &prefix);
     void updateClock();
     void scrollCourtName();
+    void wireWorkbench();
+    void applyAvailability();
 
     std::unique_ptr<MessageBoxPort> boxes_;
     UserPort *port_ = nullptr;
@@ -143,6 +167,8 @@ private:
     int scrollOffset_ = 0;
     bool closing_ = false;
     QPointer<ResultList> results_;
+    Workbench *wb_ = nullptr;
+    bool running_ = false;
 };
 
 } // namespace tcern

@@ -15,6 +15,7 @@ class MessageBoxPort : public UserPort {
 public:
     explicit MessageBoxPort(QWidget *owner = nullptr) : owner_(owner) {}
 
+    void setOwner(QWidget *owner) { owner_ = owner; }
     void setProgressBars(QProgressBar *file, QProgressBar *run);
 
     void showMessage(const QString &text, const QString &caption, MessageIcon icon) override;

@@ -1,5 +1,6 @@
 #include "db/fixture_install.h"
 
+#include "db/court_tables.h"
 #include "db/fixture_builder.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ FixtureInstall::FixtureInstall()
     const QString master = QStringLiteral(TCERN_FIXTURE_DIR);
     for (int y : {year(), year() - 1})
         copyFile(db::accountingDatabasePath(master, y), databasePath(y));
-    QDir().mkpath(tableFolder());
+    db::writeCourtCodeTables(tableFolder());
     const QByteArray ini = "[VESK]\r\nAno=" + QByteArray::number(year()) + "\r\nCaminho_Base_Dados="
                            + QFile::encodeName(folder()) + "/\r\n";
     dir_.write(QStringLiteral("vesk.ini"), ini);

@@ -28,7 +28,7 @@ public:
     QString databasePath(int year) const;
     // <folder>/ARQ<year>: where the sibling modules leave their XML files.
     QString dataFolder() const;
-    // <folder>/TABDEF: the court's code tables.
+    // <folder>/TABDEF: the court's code tables (ours, see court_tables.h).
     QString tableFolder() const;
 
 private:

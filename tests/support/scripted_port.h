@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/qt_printers.h"
 #include "workbench/user_port.h"
 
 #include <QList>
@@ -35,5 +36,11 @@ public:
 
     QStringList texts() const;
 };
+
+inline void PrintTo(const ScriptedPort::Message &m, std::ostream *os)
+{
+    *os << (m.question ? "question " : "message ") << '"' << m.caption.toStdString() << "\" "
+        << int(m.icon) << " \"" << m.text.toStdString() << '"';
+}
 
 } // namespace tcern::test
