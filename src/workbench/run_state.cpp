@@ -1,5 +1,7 @@
 #include "workbench/run_state.h"
 
+#include "workbench/formatters.h"
+
 namespace tcern {
 
 void RunState::setBimester(int index)
@@ -22,6 +24,20 @@ SqlText RunState::filtroEmpresa() const
     if (empresa.isEmpty() || empresa == QLatin1String("0"))
         return {};
     return SqlText().bind(QStringLiteral(" AND B.EMPRESA = ? "), empresa);
+}
+
+QDate RunState::inicioBimestre() const
+{
+    return QDate(ano.toInt(), 2 * bimIndex + 1, 1);
+}
+
+QDate RunState::fimBimestre() const
+{
+    const int year = ano.toInt();
+    const int month = 2 * bimIndex + 2;
+    if (month == 2)
+        return QDate(year, 2, AnoBiSexto(year) ? 29 : 28);
+    return QDate(year, month, 1).addMonths(1).addDays(-1);
 }
 
 } // namespace tcern

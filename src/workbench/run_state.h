@@ -2,6 +2,7 @@
 
 #include "workbench/sql_text.h"
 
+#include <QDate>
 #include <QString>
 
 namespace tcern {
@@ -26,6 +27,11 @@ struct RunState {
 
     // Sets bim, bimIndex and the month pair from the item index.
     void setBimester(int index);
+
+    // The bimester's first and last day in the year `ano` (the last day of
+    // February by the leap-year rule of the writer's AnoBiSexto).
+    QDate inicioBimestre() const;
+    QDate fimBimestre() const;
 
     // The filter of the layouts under alias B: the entity, nothing for the
     // consolidated set, or the fund.
