@@ -111,7 +111,7 @@ TFrmPrincipaltcern::TFrmPrincipaltcern(Workbench *workbench, QWidget *parent)
     work->setObjectName(QStringLiteral("PnFundo"));
     auto *workLayout = new QVBoxLayout(work);
     workLayout->addWidget(buildOptionsPanel());
-    workLayout->addStretch();
+    workLayout->addWidget(buildBackground(), 1);
     body->addWidget(work, 1);
     outer->addLayout(body, 1);
     setCentralWidget(central);
@@ -140,6 +140,7 @@ TFrmPrincipaltcern::TFrmPrincipaltcern(Workbench *workbench, QWidget *parent)
     });
 
     edtLocal->installEventFilter(this);
+    PnGerar->installEventFilter(this);
     bim_ref->installEventFilter(this);
 
     connect(gerar, &QPushButton::clicked, this, &TFrmPrincipaltcern::gerarClick);
@@ -468,8 +469,8 @@ void TFrmPrincipaltcern::buildStatusBar()
 {
     courtName_ = QStringLiteral("Tribunal de Contas do Estado do Rio Grande do Norte");
     StTribunal = statusPane(courtName_, "StTribunal");
-    StTribunal->setMinimumWidth(260);
-    StTribunal->setMaximumWidth(260);
+    StTribunal->setMinimumWidth(230);
+    StTribunal->setMaximumWidth(230);
     vr = statusPane(QStringLiteral("Versão: "), "vr");
     Exerc = statusPane(QStringLiteral("Exerc.: "), "Exerc");
     StRelogio = statusPane(QString(), "StRelogio");
@@ -582,8 +583,26 @@ void TFrmPrincipaltcern::closeEvent(QCloseEvent *event)
     SpeedButton1Click();
 }
 
+QWidget *TFrmPrincipaltcern::buildBackground()
+{
+    // What the window shows while the options panel is closed.
+    background_ = new QLabel;
+    background_->setObjectName(QStringLiteral("ImgFundo"));
+    background_->setAlignment(Qt::AlignCenter);
+    background_->setTextFormat(Qt::RichText);
+    background_->setText(QStringLiteral(
+        "<div style='color:#8a9bb5'><p style='font-size:28pt; font-weight:bold'>Módulo TCE/RN</p>"
+        "<p style='font-size:13pt'>Tribunal de Contas do Estado do Rio Grande do Norte</p>"
+        "<p style='font-size:11pt'>Arquivos bimestrais e anuais &middot; Importação para o "
+        "SIAI</p><p style='font-size:10pt'>Clique em \"Gerador Arq.\" para gerar os "
+        "arquivos</p></div>"));
+    return background_;
+}
+
 bool TFrmPrincipaltcern::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == PnGerar && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        background_->setVisible(event->type() == QEvent::Hide);
     if ((watched == edtLocal || watched == bim_ref) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {

@@ -152,6 +152,7 @@ private:
     QWidget *buildImportBox();
     QWidget *buildFilesBox();
     QWidget *buildResultBox();
+    QWidget *buildBackground();
     void buildStatusBar();
     void markAll(QCheckBox *source, const QString &prefix);
     void updateClock();
@@ -161,6 +162,7 @@ private:
 
     std::unique_ptr<MessageBoxPort> boxes_;
     UserPort *port_ = nullptr;
+    QLabel *background_ = nullptr;
     QTimer *clock_ = nullptr;
     QTimer *scroller_ = nullptr;
     QString courtName_;

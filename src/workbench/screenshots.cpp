@@ -57,7 +57,7 @@ int saveScreenshots(const QString &folder, const QString &config, FILE *errFile)
     Workbench workbench(config, port);
     TFrmPrincipaltcern window(&workbench);
     window.setUserPort(&port);
-    window.resize(1100, 760);
+    window.resize(1200, 780);
     window.FormCreate();
     try {
         if (!window.FormShow())
