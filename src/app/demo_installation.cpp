@@ -4,6 +4,7 @@
 #include "config/ini_file.h"
 #include "db/court_tables.h"
 #include "db/fixture_builder.h"
+#include "layouts/ldo_tables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,7 @@ void createDemoInstallation(const QString &folder)
 
     db::buildAccountingDatabases(base, kDemoYear);
     db::writeCourtCodeTables(base + QStringLiteral("/TABDEF"));
+    writeDemoLdoTables(base + QStringLiteral("/ARQ") + QString::number(kDemoYear));
 
     IniFile config(ini);
     config.writeString(QStringLiteral("VESK"), QStringLiteral("Ano"), QString::number(kDemoYear));

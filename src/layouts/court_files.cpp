@@ -1,18 +1,20 @@
 #include "layouts/court_files.h"
 
+#include "layouts/ldo_annexes.h"
+
 namespace tcern {
 
 const QList<CourtFileEntry> &courtFiles()
 {
     static const QList<CourtFileEntry> files = {
-        {QStringLiteral("CkAnx37"), QStringLiteral("ANEXO37"), true, nullptr},
-        {QStringLiteral("CkAnx36"), QStringLiteral("ANEXO36"), true, nullptr},
-        {QStringLiteral("CkAnx35"), QStringLiteral("ANEXO35"), true, nullptr},
-        {QStringLiteral("CkAnx33"), QStringLiteral("ANEXO33"), true, nullptr},
-        {QStringLiteral("CkAnx32"), QStringLiteral("ANEXO32"), true, nullptr},
-        {QStringLiteral("CkAnx31"), QStringLiteral("ANEXO31"), true, nullptr},
-        {QStringLiteral("CkAnx30"), QStringLiteral("ANEXO30"), true, nullptr},
-        {QStringLiteral("CkAnx29"), QStringLiteral("ANEXO29"), true, nullptr},
+        {QStringLiteral("CkAnx37"), QStringLiteral("ANEXO37"), true, ANEXO37},
+        {QStringLiteral("CkAnx36"), QStringLiteral("ANEXO36"), true, ANEXO36},
+        {QStringLiteral("CkAnx35"), QStringLiteral("ANEXO35"), true, ANEXO35},
+        {QStringLiteral("CkAnx33"), QStringLiteral("ANEXO33"), true, ANEXO33},
+        {QStringLiteral("CkAnx32"), QStringLiteral("ANEXO32"), true, ANEXO32},
+        {QStringLiteral("CkAnx31"), QStringLiteral("ANEXO31"), true, ANEXO31},
+        {QStringLiteral("CkAnx30"), QStringLiteral("ANEXO30"), true, ANEXO30},
+        {QStringLiteral("CkAnx29"), QStringLiteral("ANEXO29"), true, ANEXO29},
         {QStringLiteral("RBAnx42"), QStringLiteral("ANEXO42"), false, nullptr},
         {QStringLiteral("RBAnx21"), QStringLiteral("ANEXO21"), false, nullptr},
         {QStringLiteral("rbdesbbaas"), QStringLiteral("DES"), false, nullptr},
