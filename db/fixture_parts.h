@@ -101,6 +101,10 @@ void addTendersAndContracts(Build &build);
 void addAgreements(Build &build);
 void addPublicWorks(Build &build);
 
+// Commitments, payments and reversals for the commitments file, on an
+// expense line of their own (fixture_emp.cpp).
+void addCommitmentsFileCases(Build &build);
+
 // The bulk rows of the capital scale, on top of the town.
 void addCapitalVolume(Build &build);
 

@@ -1,5 +1,6 @@
 #include "layouts/court_files.h"
 
+#include "layouts/empbbaa.h"
 #include "layouts/ldo_annexes.h"
 
 namespace tcern {
@@ -21,7 +22,7 @@ const QList<CourtFileEntry> &courtFiles()
         {QStringLiteral("rbrecbbaas"), QStringLiteral("REC"), false, nullptr},
         {QStringLiteral("rbdpfbbaas"), QStringLiteral("DPF"), false, nullptr},
         {QStringLiteral("rblicbbaa"), QStringLiteral("LIC"), false, nullptr},
-        {QStringLiteral("rbempbbaa"), QStringLiteral("EMP"), false, nullptr},
+        {QStringLiteral("rbempbbaa"), QStringLiteral("EMP"), false, TXTEMPBBAA},
         {QStringLiteral("rbsupbbaa"), QStringLiteral("SUP"), false, nullptr},
         {QStringLiteral("RbObra"), QStringLiteral("OBRAS"), false, nullptr},
     };
