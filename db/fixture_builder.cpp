@@ -131,6 +131,7 @@ void buildAccountingDatabase(const QString &file, int year, bool currentYear, Sc
     if (currentYear)
         fixture::addPublicWorks(build);
     fixture::addCommitmentsFileCases(build);
+    fixture::addRevenueFileCases(build);
     if (scale == Scale::Capital)
         fixture::addCapitalVolume(build);
     build.transaction.commit();

@@ -105,6 +105,9 @@ void addPublicWorks(Build &build);
 // expense line of their own (fixture_emp.cpp).
 void addCommitmentsFileCases(Build &build);
 
+// Revenue lines for the cases of the revenue court file (fixture_rec.cpp).
+void addRevenueFileCases(Build &build);
+
 // The bulk rows of the capital scale, on top of the town.
 void addCapitalVolume(Build &build);
 

@@ -1,5 +1,6 @@
 #include "layouts/court_files.h"
 
+#include "layouts/recbbaas.h"
 #include "layouts/empbbaa.h"
 #include "layouts/ldo_annexes.h"
 
@@ -19,7 +20,7 @@ const QList<CourtFileEntry> &courtFiles()
         {QStringLiteral("RBAnx42"), QStringLiteral("ANEXO42"), false, nullptr},
         {QStringLiteral("RBAnx21"), QStringLiteral("ANEXO21"), false, nullptr},
         {QStringLiteral("rbdesbbaas"), QStringLiteral("DES"), false, nullptr},
-        {QStringLiteral("rbrecbbaas"), QStringLiteral("REC"), false, nullptr},
+        {QStringLiteral("rbrecbbaas"), QStringLiteral("REC"), false, TXTRECBBAAS},
         {QStringLiteral("rbdpfbbaas"), QStringLiteral("DPF"), false, nullptr},
         {QStringLiteral("rblicbbaa"), QStringLiteral("LIC"), false, nullptr},
         {QStringLiteral("rbempbbaa"), QStringLiteral("EMP"), false, TXTEMPBBAA},
