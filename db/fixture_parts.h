@@ -101,6 +101,10 @@ void addTendersAndContracts(Build &build);
 void addAgreements(Build &build);
 void addPublicWorks(Build &build);
 
+// Revenue lines and forecast changes that reach every SIAI Annex 03 code
+// (fixture_siai.cpp).
+void addSiaiRevenue(Build &build);
+
 // Commitments, payments and reversals for the commitments file, on an
 // expense line of their own (fixture_emp.cpp).
 void addCommitmentsFileCases(Build &build);

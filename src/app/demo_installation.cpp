@@ -5,6 +5,7 @@
 #include "db/court_tables.h"
 #include "db/fixture_builder.h"
 #include "layouts/ldo_tables.h"
+#include "siai/siai_standin.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +31,7 @@ void createDemoInstallation(const QString &folder)
     config.writeString(QStringLiteral("VESK"), QStringLiteral("Caminho_Base_Dados"),
                        base + QLatin1Char('/'));
     config.save();
+    installSiaiDemo(base, kDemoYear);
 }
 
 int runDemoCommand(const QString &folder, FILE *outFile, FILE *errFile)

@@ -1,5 +1,6 @@
 #include "siai/siai_annexes.h"
 
+#include "siai/anexo03.h"
 #include "workbench/workbench.h"
 
 namespace tcern {
@@ -7,7 +8,7 @@ namespace tcern {
 const QList<SiaiAnnexEntry> &siaiAnnexes()
 {
     static const QList<SiaiAnnexEntry> annexes = {
-        {QStringLiteral("Imp3"), QStringLiteral("03"), nullptr},
+        {QStringLiteral("Imp3"), QStringLiteral("03"), ImportarAnexo03},
         {QStringLiteral("Imp5"), QStringLiteral("05"), nullptr},
         {QStringLiteral("Imp6"), QStringLiteral("06"), nullptr},
         {QStringLiteral("Imp7"), QStringLiteral("07"), nullptr},

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace tcern {
+
+// A SIAI database of our own making for development, tests and the demo: a
+// SQLite file with every SIAI table and column this program touches and
+// their field catalogues filled with plausible codes. Throws tcern::Error
+// when the file exists already or cannot be written.
+void createSiaiStandIn(const QString &path);
+
+// The previous year's net current revenue table that the LC101 module
+// leaves in the data folder, "ANX3_RCL_P407_Dados.XML", with plausible
+// amounts: one row per SEQ 1 to 28 (text), VALOR01 to VALOR12.
+QString rclPreviousYearFileName();
+void writeRclPreviousYearFile(const QString &path);
+// The amount in cents of a row and month of that file (month 1 to 12).
+qint64 rclPreviousYearCents(int seq, int month);
+
+// What a demo installation needs to import SIAI annexes: the stand-in at
+// <base>/SIAI/SIAI<mexer>.sqlite, its path in the configuration file
+// (section "SIAI" + mexer + " " + cgc, key "Caminho"), and the LC101 file
+// in the data folder.
+void installSiaiDemo(const QString &iniPath, const QString &mexer, const QString &cgc,
+                     const QString &base, const QString &dataFolder);
+// The same for a demo installation in `base` (vesk.ini, ARQ<year> and the
+// accounting database of the year, whose client row gives MEXER and CGC).
+void installSiaiDemo(const QString &base, int year);
+
+} // namespace tcern
