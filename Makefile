@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 DEMO ?= demo
 TCERN = $(BUILD)/tcern
 
-.PHONY: deps configure build test demo demo-install gui screenshots clean
+.PHONY: deps configure build test bench demo demo-install gui screenshots clean
 
 deps:
 	./scripts/install-deps
@@ -17,6 +17,13 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Court files on the "capital" fixture beside a plain read of their rows.
+# The fixture is built on the first run and kept under $(BUILD)/bench;
+# BENCH_ARGS passes options (--repeat N, --only NAME, --reference, --rebuild).
+bench: configure
+	cmake --build $(BUILD) --target tcern_bench -j $(JOBS)
+	$(BUILD)/bench/tcern_bench $(BUILD)/bench/capital $(BENCH_ARGS)
 
 # A fresh demo installation, then the sixth bimester of the consolidated set
 # with every available file. Status 1 (files written with logged errors) is

@@ -130,6 +130,7 @@ void buildAccountingDatabase(const QString &file, int year, bool currentYear, Sc
     fixture::addAgreements(build);
     if (currentYear)
         fixture::addPublicWorks(build);
+    fixture::addExpenseFileCases(build);
     fixture::addSiaiRevenue(build);
     fixture::addCommitmentsFileCases(build);
     fixture::addRevenueFileCases(build);

@@ -109,6 +109,9 @@ void addSiaiRevenue(Build &build);
 // expense line of their own (fixture_emp.cpp).
 void addCommitmentsFileCases(Build &build);
 
+// Expense-file cases on top of the town (fixture_des.cpp).
+void addExpenseFileCases(Build &build);
+
 // Revenue lines for the cases of the revenue court file (fixture_rec.cpp).
 void addRevenueFileCases(Build &build);
 

@@ -1,5 +1,7 @@
 #include "layouts/court_files.h"
 
+#include "layouts/desbbaas.h"
+#include "layouts/dpfbbaas.h"
 #include "layouts/recbbaas.h"
 #include "layouts/empbbaa.h"
 #include "layouts/ldo_annexes.h"
@@ -19,9 +21,9 @@ const QList<CourtFileEntry> &courtFiles()
         {QStringLiteral("CkAnx29"), QStringLiteral("ANEXO29"), true, ANEXO29},
         {QStringLiteral("RBAnx42"), QStringLiteral("ANEXO42"), false, nullptr},
         {QStringLiteral("RBAnx21"), QStringLiteral("ANEXO21"), false, nullptr},
-        {QStringLiteral("rbdesbbaas"), QStringLiteral("DES"), false, nullptr},
+        {QStringLiteral("rbdesbbaas"), QStringLiteral("DES"), false, TXTDESBBAAS},
         {QStringLiteral("rbrecbbaas"), QStringLiteral("REC"), false, TXTRECBBAAS},
-        {QStringLiteral("rbdpfbbaas"), QStringLiteral("DPF"), false, nullptr},
+        {QStringLiteral("rbdpfbbaas"), QStringLiteral("DPF"), false, TXTDPFBBAAS},
         {QStringLiteral("rblicbbaa"), QStringLiteral("LIC"), false, nullptr},
         {QStringLiteral("rbempbbaa"), QStringLiteral("EMP"), false, TXTEMPBBAA},
         {QStringLiteral("rbsupbbaa"), QStringLiteral("SUP"), false, nullptr},

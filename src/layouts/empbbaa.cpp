@@ -93,18 +93,33 @@ QString paymentNumber(const QString &r, const QString &c)
         .arg(r, c);
 }
 
-// The first invoice reached from the payment order through the liquidations
-// it paid, up to the fallback subquery's "N.PKEMP = " (the caller appends
-// the commitment and what follows).
-QString invoiceThroughOrder(const QString &column)
+// An invoice column of a payment: the first invoice of the liquidations of
+// the commitment that the payment order paid, else the commitment's first
+// invoice. Written as
+//   invoiceOfOrder(column) + <commitment> + invoiceOfCommitment(column)
+//   + <commitment> + "))"
+// An order may pay several commitments; without the commitment in the
+// first subquery a payment would carry another supplier's invoice. ("+ 0"
+// sends the optimizer to the commitment's links alone instead of every
+// liquidation the order paid.)
+QString invoiceOfOrder(const QString &column)
 {
     return QStringLiteral("COALESCE((SELECT FIRST 1 N.") + column
            + QStringLiteral(" FROM NOTA N INNER JOIN VIEWLIQ Z ON Z.PKEMP = N.PKEMP AND N.NUMSUB = Z.NUMSUB "
                             "INNER JOIN DESSUB Y ON Y.PKEMP = Z.PKEMP AND Y.NUMLIQ = Z.NUMSUB "
                             "INNER JOIN SUBORD S ON S.PKEMP = Y.PKEMP AND S.NUMSUB = Y.NUMSUB "
-                            "WHERE S.ORDPG = R.ORDPG), (SELECT FIRST 1 N.")
-           + column + QStringLiteral(" FROM NOTA N WHERE N.PKEMP = ");
+                            "WHERE S.ORDPG + 0 = R.ORDPG AND S.PKEMP = ");
 }
+
+QString invoiceOfCommitment(const QString &column)
+{
+    return QStringLiteral("), (SELECT FIRST 1 N.") + column + QStringLiteral(" FROM NOTA N WHERE N.PKEMP = ");
+}
+
+const QList<QPair<QString, QString>> kInvoiceColumns = {{"NOTA", "NOTAFISCAL"},
+                                                        {"SERIE", "SERIENOTAFISCAL"},
+                                                        {"DTLAN", "DATANOTAFISCAL"},
+                                                        {"CHAVE_NOTA", "CODIGOVALIDACAONOTA"}};
 
 const QString kPaymentFrom = QStringLiteral(
     "SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,R.CONTA AS CONTA_CORRENTE "
@@ -117,13 +132,7 @@ const QString kAnnulledPaymentFrom = QStringLiteral(
     "INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN DESCON C ON C.CONTA = R.CONTA "
     "INNER JOIN DESFOR D ON D.CODIF = A.CODIF WHERE B.EXTRA = 'N' ");
 
-const QString kInvoiceOfOrder = QStringLiteral(
-    "COALESCE((SELECT FIRST 1 N.NOTA FROM NOTA N   INNER JOIN VIEWLIQ Z ON Z.PKEMP = N.PKEMP AND "
-    "N.NUMSUB = Z.NUMSUB   INNER JOIN DESSUB Y ON Y.PKEMP = Z.PKEMP AND Y.NUMLIQ = Z.NUMSUB   INNER "
-    "JOIN SUBORD S ON S.PKEMP = Y.PKEMP AND S.NUMSUB = Y.NUMSUB   WHERE S.ORDPG = R.ORDPG), (SELECT "
-    "FIRST 1 N.NOTA FROM NOTA N WHERE N.PKEMP = ");
-
-// Q1: the commitments of the bimester.
+// The commitments of the bimester.
 SqlText commitmentsQuery(const SqlText &filter, const Period &p)
 {
     SqlText sql(QStringLiteral(
@@ -149,18 +158,16 @@ SqlText commitmentsQuery(const SqlText &filter, const Period &p)
     return sql;
 }
 
-// Q2: the commitment's payments in the bimester, tied to its liquidations.
+// The commitment's payments in the bimester, tied to its liquidations.
 PerCommitment paymentsQuery(const SqlText &filter, const Period &p)
 {
     PerCommitment sql;
     sql += QStringLiteral("SELECT R.ORDPG, R.NEMPG AS EMPENHO,") + paymentNumber("R", "C")
            + QStringLiteral(" AS NUMEROOBCHEQUE,R.DTLAN AS DATAPAGAMENTO,");
-    const QList<QPair<QString, QString>> invoice = {{"NOTA", "NOTAFISCAL"},
-                                                    {"SERIE", "SERIENOTAFISCAL"},
-                                                    {"DTLAN", "DATANOTAFISCAL"},
-                                                    {"CHAVE_NOTA", "CODIGOVALIDACAONOTA"}};
-    for (const auto &[column, alias] : invoice) {
-        sql += invoiceThroughOrder(column);
+    for (const auto &[column, alias] : kInvoiceColumns) {
+        sql += invoiceOfOrder(column);
+        sql.key(QStringLiteral("?"));
+        sql += invoiceOfCommitment(column);
         sql.key(QStringLiteral("?))  AS ") + alias + QLatin1Char(','));
     }
     sql += kPaymentFrom;
@@ -182,7 +189,7 @@ const QString kAnnulmentSelect = QStringLiteral(
     "DESDIS A ON A.FICHA = D.FICHA INNER JOIN DESPES %1 ON %1.PKEMP = D.PKEMPA WHERE A.EXTRA = 'N' "
     "AND D.VADEM < 0 ");
 
-// Q3: the commitment's annulments (and returned advances) in the bimester.
+// The commitment's annulments (and returned advances) in the bimester.
 PerCommitment annulmentsQuery(const SqlText &filter, const Period &p)
 {
     PerCommitment sql;
@@ -194,7 +201,7 @@ PerCommitment annulmentsQuery(const SqlText &filter, const Period &p)
     return sql;
 }
 
-// Q4: the commitment's payments reversed in the bimester. The reversal rows
+// The commitment's payments reversed in the bimester. The reversal rows
 // belong to reversal commitments tied to it by PKEMPA. The payment number is
 // the commitment's payment on the order the reversal is booked on (a
 // commitment paid by several orders has several allocation rows, and a
@@ -208,10 +215,17 @@ PerCommitment annulledPaymentsQuery(const SqlText &filter, const Period &p)
                             "JOIN DESPES W ON W.pkemp = Z.pkemp WHERE W.pkemp = ");
     sql.key(QStringLiteral("? ORDER BY CASE WHEN Z.ORDPG = R.ORDPG THEN 0 ELSE 1 END, Z.DTLAN, Z.ID) "
                            "AS \"NUMEROOBCHEQUE\", CAST(R.DTLAN AS DATE) AS DATAANULA,"));
-    sql += kInvoiceOfOrder;
+    sql += invoiceOfOrder(QStringLiteral("NOTA"));
+    sql.key(QStringLiteral("?"));
+    sql += invoiceOfCommitment(QStringLiteral("NOTA"));
     sql.key(QStringLiteral("?))    AS notaanula,   A.nempg AS NUMEROEMPENHO, SUM(R.VALOR) * -1 AS "
                            "VALORANULA "));
-    sql += kAnnulledPaymentFrom;
+    // "+ 0" keeps the optimizer on the PKEMPA index: through the lines' or
+    // the suppliers' index it would read every commitment of a line or a
+    // supplier for each commitment of the file.
+    sql += QString(kAnnulledPaymentFrom)
+               .replace(QStringLiteral("B.FICHA = A.FICHA"), QStringLiteral("B.FICHA = A.FICHA + 0"))
+               .replace(QStringLiteral("D.CODIF = A.CODIF"), QStringLiteral("D.CODIF = A.CODIF + 0"));
     sql += filter;
     monthsOf(sql, QStringLiteral("R.DTLAN"), p);
     sql.key(QStringLiteral("AND A.PKEMPA = ? "));
@@ -219,17 +233,14 @@ PerCommitment annulledPaymentsQuery(const SqlText &filter, const Period &p)
     return sql;
 }
 
-// Q5: payments in the bimester of commitments of earlier months.
+// Payments in the bimester of commitments of earlier months.
 SqlText earlierPaymentsQuery(const SqlText &filter, const Period &p)
 {
     SqlText sql(QStringLiteral("SELECT R.NEMPG AS EMPENHO,") + paymentNumber("R", "C")
                 + QStringLiteral(" AS NUMEROOBCHEQUE,R.DTLAN AS DATAPAGAMENTO,"));
-    const QList<QPair<QString, QString>> invoice = {{"NOTA", "NOTAFISCAL"},
-                                                    {"SERIE", "SERIENOTAFISCAL"},
-                                                    {"DTLAN", "DATANOTAFISCAL"},
-                                                    {"CHAVE_NOTA", "CODIGOVALIDACAONOTA"}};
-    for (const auto &[column, alias] : invoice)
-        sql += invoiceThroughOrder(column) + QStringLiteral("R.PKEMP))  AS ") + alias + QLatin1Char(',');
+    for (const auto &[column, alias] : kInvoiceColumns)
+        sql += invoiceOfOrder(column) + QStringLiteral("R.PKEMP") + invoiceOfCommitment(column)
+               + QStringLiteral("R.PKEMP))  AS ") + alias + QLatin1Char(',');
     sql += kPaymentFrom + QStringLiteral("WHERE B.EXTRA = 'N' ");
     sql += filter;
     earlierMonths(sql, QStringLiteral("A.DATAE"), p);
@@ -240,7 +251,7 @@ SqlText earlierPaymentsQuery(const SqlText &filter, const Period &p)
     return sql;
 }
 
-// Q6: annulments in the bimester of commitments of earlier months.
+// Annulments in the bimester of commitments of earlier months.
 SqlText earlierAnnulmentsQuery(const SqlText &filter, const Period &p)
 {
     SqlText sql(kAnnulmentSelect.arg(QLatin1String("B")) + QStringLiteral("AND D.TPEM = 'AN' "));
@@ -251,13 +262,14 @@ SqlText earlierAnnulmentsQuery(const SqlText &filter, const Period &p)
     return sql;
 }
 
-// Q7: payments of commitments of earlier months reversed in the bimester.
+// Payments of commitments of earlier months reversed in the bimester.
 // The invoice fallback is the reversed commitment's own (A.PKEMPA), which
 // therefore has to be grouped.
 SqlText earlierAnnulledPaymentsQuery(const SqlText &filter, const Period &p)
 {
     SqlText sql(QStringLiteral("SELECT ") + paymentNumber("R", "C")
-                + QStringLiteral(" AS NUMEROOBCHEQUE,R.DTLAN AS DATAANULA,") + kInvoiceOfOrder
+                + QStringLiteral(" AS NUMEROOBCHEQUE,R.DTLAN AS DATAANULA,") + invoiceOfOrder("NOTA")
+                + QStringLiteral("A.PKEMPA") + invoiceOfCommitment("NOTA")
                 + QStringLiteral("A.PKEMPA))    AS notaanula,   A.nempg AS NUMEROEMPENHO, SUM(R.VALOR) AS "
                                  "VALORANULA "));
     sql += kAnnulledPaymentFrom;
@@ -291,7 +303,7 @@ bool blank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
-// One row of Q1, kept until its payments, annulments and annulled payments
+// One commitment of the bimester, kept until its payments, annulments and annulled payments
 // have been written.
 struct Commitment {
     qint64 pkemp = 0;
@@ -369,7 +381,8 @@ public:
               + Vazio(7));
     }
 
-    // Record 2 from Q2 (`ofCommitment`) or Q5.
+    // Record 2: a payment of the bimester's commitment (`ofCommitment`) or of
+    // an earlier one.
     void payment(const fb::Cursor &c, bool ofCommitment)
     {
         const QString empenho = c.asString(QStringLiteral("EMPENHO"));
@@ -401,7 +414,7 @@ public:
               + TamString(c.asString(QStringLiteral("CONTA_CORRENTE")), 50) + Vazio(48));
     }
 
-    // Record 3 from Q3 or Q6.
+    // Record 3: an annulment.
     void annulment(const fb::Cursor &c)
     {
         write(QLatin1Char('3') + st_.bim + st_.ano + TamString(c.asString(QStringLiteral("EMPENHO_ANULACAO")), 12)
@@ -411,7 +424,7 @@ public:
               + TamString(dateText(c, QStringLiteral("DATA_ANULACAO")), 10) + Vazio(164));
     }
 
-    // Record 4 from Q4 or Q7.
+    // Record 4: a reversed payment.
     void annulledPayment(const fb::Cursor &c)
     {
         write(QLatin1Char('4') + st_.bim + st_.ano + TamString(c.asString(QStringLiteral("NUMEROOBCHEQUE")), 30)

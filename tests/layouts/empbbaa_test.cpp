@@ -322,6 +322,26 @@ TEST_F(EmpFile, PaymentNumberOfAReversalOnAnotherOrder)
                         }));
 }
 
+TEST_F(EmpFile, AnOrderPayingTwoCommitmentsGivesEachItsOwnInvoice)
+{
+    // The advance's cheque also pays a liquidation with invoice of another
+    // commitment: the advance's payment still has none.
+    f.sql("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, CONTA, CHEQN, DTLAN, VALOR) "
+          "VALUES (800100, 80011, 800005, 1, 80005, '8402-3', '850011', '22.05.2012', 100)");
+    f.sql("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (800005, 1, 80011)");
+    const QStringList lines = generate(2);
+    auto invoiceOf = [&](const QString &empenho) {
+        const QString key = QStringLiteral("2032012") + left(empenho, 12) + left("CH850011", 30);
+        for (const QString &line : lines)
+            if (line.startsWith(key))
+                return line.mid(60, 84);
+        return QStringLiteral("no payment");
+    };
+    EXPECT_EQ(invoiceOf("80012"), QString(84, QLatin1Char(' ')));
+    EXPECT_EQ(invoiceOf("80005"), left("1", 12) + left("NF-10", 12) + "12/05/2012"
+                                      + left("24120500012345678909550010000000101000000066", 50));
+}
+
 TEST_F(EmpFile, ChecksOfCommitmentAndPaymentFields)
 {
     // A line whose source is blanks, a cheque without number.

@@ -1,0 +1,374 @@
+#include "layouts/desbbaas.h"
+
+#include "config/firebird.h"
+#include "workbench/court_writer.h"
+#include "workbench/formatters.h"
+#include "workbench/run_state.h"
+#include "workbench/user_port.h"
+
+#include <QHash>
+#include <QList>
+
+namespace tcern {
+
+namespace {
+
+using expense::Amounts;
+
+// One record of the file: category, source, unit, function, subfunction,
+// programme and project/activity, as the combination query read them.
+struct Combination {
+    QString catec;
+    QString fonte;
+    QString codlo;
+    QString funcao;
+    QString subfuncao;
+    QString programa;
+    QString projativ;
+
+    QStringList keys() const { return {catec, fonte, codlo, funcao, subfuncao, programa, projativ}; }
+};
+
+// The budget's combinations (lines outside the budget excluded) and those
+// of the commitments carried over from earlier years, classified by their
+// "_ANT" columns. Sorted on every column so that equal categories keep one
+// order from run to run.
+SqlText combinationQuery(const SqlText &filtro)
+{
+    SqlText sql(QStringLiteral(
+        "SELECT  CAST(SUBSTRING(COALESCE(B.CATEC,'0.0.00.00') FROM 1 FOR 9) AS VARCHAR(9)) AS CATEC, "
+        "B.foncodigo AS FONTERECURSO, B.codlo, B.funcao, B.subfuncao, B.programa, B.projativ "
+        "FROM DESDIS B WHERE B.EXTRA = 'N' "));
+    sql += filtro;
+    sql += QStringLiteral(
+        "UNION "
+        "SELECT "
+        "CAST(COALESCE(SUBSTRING(A.CATEC_ANT FROM 1 FOR 9),'0.0.00.00') AS VARCHAR(9)) AS CATEC, "
+        "coalesce(a.FRC,B.foncodigo) AS FONTERECURSO, "
+        "A.codlo_ant AS CODLO, "
+        "CAST(SUBSTRING(A.cfpro_ant FROM 1 FOR 2) AS VARCHAR(2)) AS FUNCAO, "
+        "CAST(SUBSTRING(A.cfpro_ant FROM 4 FOR 3) AS VARCHAR(3)) AS subfuncao, "
+        "CAST(SUBSTRING(A.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)) AS PROGRAMA, "
+        "CAST(SUBSTRING(A.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)) AS PROJATIV "
+        "FROM DESPES A "
+        "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+        "WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+        "AND B.EXTRA = 'S' ");
+    sql += filtro;
+    sql += QStringLiteral("ORDER BY 1, 2, 3, 4, 5, 6, 7");
+    return sql;
+}
+
+SqlText programmeQuery(const SqlText &filtro)
+{
+    SqlText sql(QStringLiteral(
+        "SELECT distinct     B.programa, tabprograma.nome FROM DESDIS B     inner join tabprograma on "
+        "tabprograma.programa = B.programa     WHERE B.EXTRA = 'N' "));
+    sql += filtro;
+    sql += QStringLiteral(
+        "UNION "
+        "SELECT distinct "
+        "    B.programa, tabprograma.nome FROM DESPES A "
+        "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+        "    inner join tabprograma on tabprograma.programa = B.programa "
+        "    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+        "    AND B.EXTRA = 'S' ");
+    sql += filtro;
+    sql += QStringLiteral("    ORDER BY 1, 2 ");
+    return sql;
+}
+
+SqlText projectQuery(const SqlText &filtro)
+{
+    SqlText sql(QStringLiteral(
+        "SELECT distinct     B.Projativ, c.nome, B.PROGRAMA FROM DESDIS B     inner join TabProjAtiv c "
+        "on c.projativ = B.projativ     WHERE B.EXTRA = 'N' "));
+    sql += filtro;
+    sql += QStringLiteral(
+        "UNION "
+        "SELECT distinct "
+        "    COALESCE(CAST(SUBSTRING(A.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), B.PROJATIV), "
+        "    c.nome, CAST(SUBSTRING(A.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)) AS PROGRAMA "
+        " FROM DESPES A "
+        "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+        "    inner join TabProjativ c on c.Projativ = COALESCE(CAST(SUBSTRING(A.cfpro_ant FROM 13 FOR 4) "
+        "AS VARCHAR(4)), B.PROJATIV) "
+        "    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+        "    AND B.EXTRA = 'S' ");
+    sql += filtro;
+    sql += QStringLiteral("    ORDER BY 1, 3, 2 ");
+    return sql;
+}
+
+SqlText unitQuery(const SqlText &filtro)
+{
+    SqlText sql(QStringLiteral(
+        "SELECT distinct B.poder||B.orgao||B.unidade as Unidade, c.nome FROM DESDIS B inner join "
+        "tabunidade c on c.poder = b.poder and c.orgao = b.orgao and c.unidade = B.unidade WHERE "
+        "B.EXTRA = 'N' "));
+    sql += filtro;
+    sql += QStringLiteral(
+        " "
+        "UNION "
+        " "
+        "SELECT distinct a.codlo_ant as Unidade, c.nome "
+        "FROM DESPES A "
+        "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+        "inner join tabunidade c on c.poder||c.orgao||c.unidade = a.codlo_ant "
+        "WHERE "
+        "SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+        "AND B.EXTRA = 'S' ");
+    sql += filtro;
+    sql += QStringLiteral("ORDER BY 1, 2 ");
+    return sql;
+}
+
+fb::Cursor open(fb::Database &db, const SqlText &sql)
+{
+    fb::Statement statement = db.prepare(sql.text());
+    sql.bindTo(statement);
+    return statement.openCursor();
+}
+
+// A line whose category is null takes part as 0.0.00.00, the category the
+// combination query gives it, so its amounts reach its record; the same
+// holds for a carried-over commitment without its old category.
+const QString kCategoriaLinha = QStringLiteral("SUBSTRING(COALESCE(A.CATEC,'0.0.00.00') FROM 1 FOR 9)");
+const QString kCategoriaAnterior =
+    QStringLiteral("COALESCE(SUBSTRING(%1.CATEC_ANT FROM 1 FOR 9),'0.0.00.00')");
+
+// The carried-over commitment's classification, its account's where the
+// commitment has none.
+const QString kClassificacaoAnterior = QStringLiteral(
+    "COALESCE(Z.FRC, H.foncodigo), "
+    "COALESCE(Z.codlo_ant, H.CODLO), "
+    "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) AS VARCHAR(2)), H.FUNCAO), "
+    "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) AS VARCHAR(3)), H.SUBFUNCAO), "
+    "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)), H.PROGRAMA), "
+    "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), H.PROJATIV)");
+
+// The amounts of every combination, read by one of the two ways.
+class CombinationAmounts {
+public:
+    CombinationAmounts(fb::Database &db, const RunState &st, AmountQueries how) : how_(how)
+    {
+        const SqlText filtro = st.filtro();
+        if (how == AmountQueries::Grouped)
+            readGrouped(db, st, filtro);
+        else
+            preparePerRecord(db, st, filtro);
+    }
+
+    Amounts amounts(const Combination &c)
+    {
+        if (how_ == AmountQueries::Grouped)
+            return amounts_.value(expense::chave(c.keys()));
+        fb::Cursor cursor = amountsQuery_.run(c.keys());
+        return cursor.next() ? expense::valoresDe(cursor) : Amounts();
+    }
+
+    Cents rpnproc(const Combination &c)
+    {
+        if (how_ == AmountQueries::Grouped)
+            return unprocessed_.value(expense::chave(c.keys()));
+        fb::Cursor cursor = unprocessedQuery_.run(c.keys());
+        return cursor.next() ? cursor.asCents(QStringLiteral("rpnproc")) : 0;
+    }
+
+private:
+    void readGrouped(fb::Database &db, const RunState &st, const SqlText &filtro)
+    {
+        SqlText sql(QStringLiteral("SELECT ") + kCategoriaLinha
+                    + QStringLiteral(", B.foncodigo, B.CODLO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, "
+                                     "B.PROJATIV, ")
+                    + QLatin1String(expense::kSomasDespesaNivel)
+                    + QStringLiteral("FROM DESPESA_NIVEL("));
+        sql += expense::faixaDatas(st);
+        sql += QStringLiteral(" ) A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
+        sql += filtro;
+        sql += QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
+        fb::Cursor c = open(db, sql);
+        QString key;
+        while (c.next())
+            if (expense::chaveDe(c, 7, key))
+                amounts_[key] += expense::somasDe(c, 7);
+
+        SqlText rp(QStringLiteral("SELECT ") + kCategoriaAnterior.arg(QStringLiteral("Z"))
+                   + QStringLiteral(", ") + kClassificacaoAnterior
+                   + QStringLiteral(", CAST(SUM(Z.VADEM) AS NUMERIC(18,2)) FROM DESPES Z "
+                                    "INNER JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE ")
+                   + QLatin1String(expense::kNaoLiquidadoAntes)
+                   + QStringLiteral("AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "));
+        rp += filtro.withAlias(QStringLiteral("H"));
+        rp += QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
+        fb::Cursor r = open(db, rp);
+        while (r.next())
+            if (expense::chaveDe(r, 7, key))
+                unprocessed_[key] += r.asCents(7);
+    }
+
+    void preparePerRecord(fb::Database &db, const RunState &st, const SqlText &filtro)
+    {
+        enum { Catec, Fonte, Codlo, Funcao, Subfuncao, Programa, Projativ };
+
+        SqlText sql(QStringLiteral(
+            "SELECT CAST(SUM(A.DOTAC) AS numeric(18,2)) AS DOT_INICIAL, CAST(SUM(A.DOTAC) + "
+            "SUM(A.ALTDO)  AS numeric(18,2)) AS DOT_ATUAL, CAST(SUM(A.EMPMES) AS numeric(18,2)) AS "
+            "EMP_BIM, CAST(SUM(A.EMPATUAL) AS numeric(18,2)) AS EMP_EXERC, CAST(SUM(A.LIQMES) AS "
+            "numeric(18,2)) AS LIQ_BIM, CAST(SUM(A.LIQATUAL) AS numeric(18,2)) AS LIQ_EXERC FROM "
+            "DESPESA_NIVEL("));
+        sql += expense::faixaDatas(st);
+        sql += QStringLiteral(" ) A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
+        sql += filtro;
+        amountsQuery_.key(sql, QStringLiteral("AND ") + kCategoriaLinha + QStringLiteral(" = ? "), Catec);
+        amountsQuery_.key(sql, QStringLiteral("AND B.foncodigo = ? "), Fonte);
+        amountsQuery_.key(sql, QStringLiteral("AND B.CODLO = ? "), Codlo);
+        amountsQuery_.key(sql, QStringLiteral("AND B.FUNCAO = ? "), Funcao);
+        amountsQuery_.key(sql, QStringLiteral("AND B.SUBFUNCAO = ? "), Subfuncao);
+        amountsQuery_.key(sql, QStringLiteral("AND B.PROGRAMA = ? "), Programa);
+        amountsQuery_.key(sql, QStringLiteral("AND B.PROJATIV = ? "), Projativ);
+        amountsQuery_.prepare(db, sql);
+
+        SqlText rp(QStringLiteral(
+            "SELECT CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z INNER "
+            "JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE Z.PKEMP NOT IN (SELECT VIEWLIQ.PKEMP FROM "
+            "VIEWLIQ                       INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP           "
+            "            INNER JOIN DESDIS G ON G.FICHA = DES.FICHA                       WHERE "));
+        unprocessedQuery_.key(rp, kCategoriaAnterior.arg(QStringLiteral("DES")) + QStringLiteral(" = ? "),
+                              Catec);
+        rp += filtro.withAlias(QStringLiteral("G"));
+        rp += QStringLiteral(
+            "                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' "
+            "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
+            "CADCLI)) "
+            "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' ");
+        unprocessedQuery_.key(rp, QStringLiteral("AND ") + kCategoriaAnterior.arg(QStringLiteral("Z"))
+                                      + QStringLiteral(" = ? "),
+                              Catec);
+        rp += filtro.withAlias(QStringLiteral("H"));
+        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(Z.FRC, H.foncodigo) = ? "), Fonte);
+        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(Z.codlo_ant, H.CODLO) = ? "), Codlo);
+        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) "
+                                                 "AS VARCHAR(2)), H.FUNCAO) = ? "),
+                              Funcao);
+        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) "
+                                                 "AS VARCHAR(3)), H.SUBFUNCAO) = ? "),
+                              Subfuncao);
+        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) "
+                                                 "AS VARCHAR(4)), H.PROGRAMA) = ? "),
+                              Programa);
+        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) "
+                                                 "AS VARCHAR(4)), H.PROJATIV) = ? "),
+                              Projativ);
+        unprocessedQuery_.prepare(db, rp);
+    }
+
+    AmountQueries how_;
+    QHash<QString, Amounts> amounts_;
+    QHash<QString, Cents> unprocessed_;
+    expense::QueryPerRecord amountsQuery_;
+    expense::QueryPerRecord unprocessedQuery_;
+};
+
+bool blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+void logBlank(CourtWriter &w, const QString &tabela, const QString &campo)
+{
+    w.Log_erro(w.arq(), QStringLiteral("1"), w.seq(), tabela, campo, 1);
+}
+
+} // namespace
+
+void TXTDESBBAAS(GeneratorContext &ctx)
+{
+    gerarDESBBAAS(ctx, AmountQueries::Grouped);
+}
+
+void gerarDESBBAAS(GeneratorContext &ctx, AmountQueries how)
+{
+    RunState &st = ctx.state;
+    CourtWriter &w = ctx.writer;
+    UserPort &port = ctx.port;
+
+    w.setError(0);
+    w.setSeq(1);
+    port.setProgress(ProgressBar::File, 0);
+    w.CRIAR_ARQ(QStringLiteral("DES") + st.bim + st.ano.right(2) + QStringLiteral("S"));
+
+    const SqlText filtro = st.filtro();
+    QList<Combination> combinations;
+    {
+        fb::Cursor c = open(ctx.Conexao, combinationQuery(filtro));
+        while (c.next())
+            combinations.append({c.asString(0), c.asString(1), c.asString(2), c.asString(3),
+                                 c.asString(4), c.asString(5), c.asString(6)});
+    }
+    port.setProgressMaximum(ProgressBar::File, int(combinations.size()) + 2);
+
+    w.writeRecord(w.header(QStringLiteral("DESPESA"),
+                           HeaderFields{st.ano, st.bim, st.tipo, st.codorgao, st.nomeorgao}, 10));
+    port.stepProgress(ProgressBar::File);
+    w.stepSeq();
+
+    {
+        fb::Cursor c = open(ctx.Conexao, programmeQuery(filtro));
+        while (c.next()) {
+            w.writeRecord(QStringLiteral("1") + TamString(c.asString(0), 10) + TamString(c.asString(1), 255)
+                          + Vazio(5) + w.seqText());
+            w.stepSeq();
+        }
+    }
+    {
+        fb::Cursor c = open(ctx.Conexao, projectQuery(filtro));
+        while (c.next()) {
+            w.writeRecord(QStringLiteral("2") + TamString(c.asString(2), 10) + TamString(c.asString(0), 10)
+                          + TamString(c.asString(1), 255) + Vazio(5) + w.seqText());
+            w.stepSeq();
+        }
+    }
+    {
+        fb::Cursor c = open(ctx.Conexao, unitQuery(filtro));
+        while (c.next()) {
+            w.writeRecord(QStringLiteral("3") + TamString(c.asString(0), 10) + TamString(c.asString(1), 255)
+                          + Vazio(5) + w.seqText());
+            w.stepSeq();
+        }
+    }
+
+    CombinationAmounts source(ctx.Conexao, st, how);
+    const QString empenhoFicha = QStringLiteral("EMPENHO/FICHA");
+    for (const Combination &c : std::as_const(combinations)) {
+        const QString categoria = QString(c.catec).remove(QLatin1Char('.'));
+        const Amounts amounts = source.amounts(c);
+        if (blank(categoria))
+            logBlank(w, QStringLiteral("DESPESA_NIVEL"), QStringLiteral("CODIGO DA DESPESA"));
+        const Cents rpnproc = source.rpnproc(c);
+
+        if (blank(c.fonte))
+            logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"));
+        if (blank(c.programa))
+            logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - PROGRAMA NÃO INFORMADO"));
+        if (blank(c.projativ))
+            logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - PROJETO/ATIVIDADE NÃO INFORMADO"));
+        if (blank(c.funcao))
+            logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - FUNCÃO NÃO INFORMADO"));
+        if (blank(c.subfuncao))
+            logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO"));
+
+        w.writeRecord(QStringLiteral("4 ") + categoria + QLatin1Char(' ') + TamString(c.fonte, 3)
+                      + TamString(c.codlo, 10) + TamString(c.funcao + c.subfuncao, 5)
+                      + TamString(c.programa, 10) + TamString(c.projativ, 10) + amounts.fields()
+                      + moneyField(rpnproc) + Vazio(45) + w.seqText());
+        port.stepProgress(ProgressBar::File);
+        w.stepSeq();
+    }
+
+    w.writeRecord(QStringLiteral("9") + Vazio(149) + w.seqText());
+    port.stepProgress(ProgressBar::File);
+    w.FECHA_ARQ();
+}
+
+} // namespace tcern

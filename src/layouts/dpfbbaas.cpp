@@ -1,0 +1,229 @@
+#include "layouts/dpfbbaas.h"
+
+#include "config/firebird.h"
+#include "workbench/court_writer.h"
+#include "workbench/formatters.h"
+#include "workbench/run_state.h"
+#include "workbench/user_port.h"
+
+#include <QHash>
+#include <QList>
+
+namespace tcern {
+
+namespace {
+
+using expense::Amounts;
+
+struct FunctionRow {
+    QString funcao;
+    QString subfuncao;
+    QString tipo; // "2" modality 91, "1" any other
+
+    QStringList keys() const { return {funcao, subfuncao, tipo}; }
+};
+
+// Function, subfunction and kind of a budget line B, and of a carried-over
+// commitment Z (its old classification says both).
+const QString kChaveLinha = QStringLiteral(
+    "CAST(COALESCE(B.FUNCAO,'00') AS VARCHAR(2)), CAST(COALESCE(B.SUBFUNCAO,'000') AS VARCHAR(3)), "
+    "CAST (CASE WHEN B.MODALIDADE = '91' THEN '2' ELSE '1' END AS VARCHAR(1))");
+const QString kFuncaoAnterior =
+    QStringLiteral("CAST(COALESCE(SUBSTRING(%1.CFPRO_ANT FROM 1 FOR 2),'00') AS VARCHAR(2))");
+const QString kSubfuncaoAnterior =
+    QStringLiteral("CAST(COALESCE(SUBSTRING(%1.CFPRO_ANT FROM 4 FOR 3),'000') AS VARCHAR(3))");
+const QString kTipoAnterior = QStringLiteral(
+    "CAST (CASE WHEN SUBSTRING(%1.CATEC_ANT FROM 5 FOR 2) = '91' THEN '2' ELSE '1' END AS VARCHAR(1))");
+
+SqlText mainQuery(const SqlText &filtro)
+{
+    SqlText sql(QStringLiteral(
+        "SELECT  CAST(COALESCE(B.FUNCAO,'00') AS VARCHAR(2)) AS FUNCAO, CAST(COALESCE(B.SUBFUNCAO,'000') "
+        "AS VARCHAR(3)) AS SUBFUNCAO, CAST (CASE WHEN B.MODALIDADE = '91' THEN '2' ELSE '1' END AS "
+        "VARCHAR(1)) AS TIPO FROM DESDIS B WHERE B.EXTRA = 'N' "));
+    sql += filtro;
+    sql += QStringLiteral(
+        "UNION "
+        "SELECT "
+        "CAST(COALESCE(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2),'00') AS VARCHAR(2)) AS FUNCAO, "
+        "CAST(COALESCE(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3),'000') AS VARCHAR(3)) AS SUBFUNCAO, "
+        "CAST (CASE "
+        "WHEN SUBSTRING(B.CATEC_ANT FROM 5 FOR 2) = '91' THEN '2' "
+        "ELSE '1' END AS VARCHAR(1)) AS TIPO "
+        "FROM DESPES B "
+        "INNER JOIN DESDIS A ON A.FICHA = B.FICHA "
+        "WHERE SUBSTRING(A.BALCO FROM 1 FOR 4) = '3211' "
+        "AND A.EXTRA = 'S' ");
+    sql += filtro.withAlias(QStringLiteral("A"));
+    sql += QStringLiteral("ORDER BY 1, 2, 3");
+    return sql;
+}
+
+fb::Cursor open(fb::Database &db, const SqlText &sql)
+{
+    fb::Statement statement = db.prepare(sql.text());
+    sql.bindTo(statement);
+    return statement.openCursor();
+}
+
+class FunctionAmounts {
+public:
+    FunctionAmounts(fb::Database &db, const RunState &st, AmountQueries how) : how_(how)
+    {
+        const SqlText filtro = st.filtro();
+        if (how == AmountQueries::Grouped)
+            readGrouped(db, st, filtro);
+        else
+            preparePerRecord(db, st, filtro);
+    }
+
+    Amounts amounts(const FunctionRow &row)
+    {
+        if (how_ == AmountQueries::Grouped)
+            return amounts_.value(expense::chave(row.keys()));
+        fb::Cursor cursor = amountsQuery_.run(row.keys());
+        return cursor.next() ? expense::valoresDe(cursor) : Amounts();
+    }
+
+    Cents rpnproc(const FunctionRow &row)
+    {
+        if (how_ == AmountQueries::Grouped)
+            return unprocessed_.value(expense::chave(row.keys()));
+        fb::Cursor cursor = unprocessedQuery_.run(row.keys());
+        return cursor.next() ? cursor.asCents(QStringLiteral("rpnproc")) : 0;
+    }
+
+private:
+    void readGrouped(fb::Database &db, const RunState &st, const SqlText &filtro)
+    {
+        SqlText sql(QStringLiteral("SELECT ") + kChaveLinha + QStringLiteral(", ")
+                    + QLatin1String(expense::kSomasDespesaNivel) + QStringLiteral("FROM DESPESA_NIVEL("));
+        sql += expense::faixaDatas(st);
+        sql += QStringLiteral(") A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
+        sql += filtro;
+        sql += QStringLiteral("GROUP BY 1, 2, 3");
+        fb::Cursor c = open(db, sql);
+        QString key;
+        while (c.next())
+            if (expense::chaveDe(c, 3, key))
+                amounts_[key] += expense::somasDe(c, 3);
+
+        const QString z = QStringLiteral("Z");
+        SqlText rp(QStringLiteral("SELECT ") + kFuncaoAnterior.arg(z) + QStringLiteral(", ")
+                   + kSubfuncaoAnterior.arg(z) + QStringLiteral(", ") + kTipoAnterior.arg(z)
+                   + QStringLiteral(", CAST(SUM(Z.VADEM) AS NUMERIC(18,2)) FROM DESPES Z "
+                                    "INNER JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE ")
+                   + QLatin1String(expense::kNaoLiquidadoAntes)
+                   + QStringLiteral("AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "));
+        rp += filtro.withAlias(QStringLiteral("H"));
+        rp += QStringLiteral("GROUP BY 1, 2, 3");
+        fb::Cursor r = open(db, rp);
+        while (r.next())
+            if (expense::chaveDe(r, 3, key))
+                unprocessed_[key] += r.asCents(3);
+    }
+
+    void preparePerRecord(fb::Database &db, const RunState &st, const SqlText &filtro)
+    {
+        enum { Funcao, Subfuncao, Tipo };
+
+        SqlText sql(QStringLiteral(
+            "SELECT CAST(COALESCE(SUM(A.DOTAC),0) AS NUMERIC(18,2)) AS DOT_INICIAL, "
+            "CAST(COALESCE(SUM(A.DOTAC),0) + COALESCE(SUM(A.ALTDO),0) AS NUMERIC(18,2)) AS DOT_ATUAL, "
+            "CAST(COALESCE(SUM(A.EMPMES),0) AS NUMERIC(18,2)) AS EMP_BIM, "
+            "CAST(COALESCE(SUM(A.EMPATUAL),0) AS NUMERIC(18,2)) AS EMP_EXERC, "
+            "CAST(COALESCE(SUM(A.LIQMES),0) AS NUMERIC(18,2)) AS LIQ_BIM, "
+            "CAST(COALESCE(SUM(A.LIQATUAL),0) AS NUMERIC(18,2)) AS LIQ_EXERC FROM DESPESA_NIVEL("));
+        sql += expense::faixaDatas(st);
+        sql += QStringLiteral(") A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
+        sql += filtro;
+        amountsQuery_.key(sql, QStringLiteral("AND CASE WHEN B.MODALIDADE = '91' THEN '2' ELSE '1' END = ? "),
+                          Tipo);
+        amountsQuery_.key(sql, QStringLiteral("AND COALESCE(B.FUNCAO,'00') = ? "), Funcao);
+        amountsQuery_.key(sql, QStringLiteral("AND COALESCE(B.SUBFUNCAO,'000') = ? "), Subfuncao);
+        amountsQuery_.prepare(db, sql);
+
+        const QString des = QStringLiteral("DES");
+        const QString z = QStringLiteral("Z");
+        SqlText rp(QStringLiteral(
+            "SELECT CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z INNER "
+            "JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE Z.PKEMP NOT IN (SELECT VIEWLIQ.PKEMP FROM "
+            "VIEWLIQ                       INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP           "
+            "            INNER JOIN DESDIS G ON G.FICHA = DES.FICHA                       WHERE "));
+        unprocessedQuery_.key(rp, kFuncaoAnterior.arg(des) + QStringLiteral(" = ? "), Funcao);
+        unprocessedQuery_.key(rp, QStringLiteral("                      AND ") + kSubfuncaoAnterior.arg(des)
+                                      + QStringLiteral(" = ? "),
+                              Subfuncao);
+        rp += filtro.withAlias(QStringLiteral("G"));
+        rp += QStringLiteral("                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' ");
+        unprocessedQuery_.key(rp, QStringLiteral("AND ") + kTipoAnterior.arg(des) + QStringLiteral(" = ? "),
+                              Tipo);
+        rp += QStringLiteral(
+            "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
+            "CADCLI)) "
+            "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' ");
+        unprocessedQuery_.key(rp, QStringLiteral("AND ") + kFuncaoAnterior.arg(z) + QStringLiteral(" = ? "),
+                              Funcao);
+        unprocessedQuery_.key(rp, QStringLiteral("AND ") + kSubfuncaoAnterior.arg(z)
+                                      + QStringLiteral(" = ? "),
+                              Subfuncao);
+        rp += filtro.withAlias(QStringLiteral("H"));
+        unprocessedQuery_.key(rp, QStringLiteral("AND ") + kTipoAnterior.arg(z) + QStringLiteral(" = ? "),
+                              Tipo);
+        unprocessedQuery_.prepare(db, rp);
+    }
+
+    AmountQueries how_;
+    QHash<QString, Amounts> amounts_;
+    QHash<QString, Cents> unprocessed_;
+    expense::QueryPerRecord amountsQuery_;
+    expense::QueryPerRecord unprocessedQuery_;
+};
+
+} // namespace
+
+void TXTDPFBBAAS(GeneratorContext &ctx)
+{
+    gerarDPFBBAAS(ctx, AmountQueries::Grouped);
+}
+
+void gerarDPFBBAAS(GeneratorContext &ctx, AmountQueries how)
+{
+    RunState &st = ctx.state;
+    CourtWriter &w = ctx.writer;
+    UserPort &port = ctx.port;
+
+    w.setError(0);
+    w.setSeq(1);
+    port.setProgress(ProgressBar::File, 0);
+    w.CRIAR_ARQ(QStringLiteral("DPF") + st.bim + st.ano.right(2) + QStringLiteral("S"));
+
+    QList<FunctionRow> rows;
+    {
+        fb::Cursor c = open(ctx.Conexao, mainQuery(st.filtro()));
+        while (c.next())
+            rows.append({c.asString(0), c.asString(1), c.asString(2)});
+    }
+    port.setProgressMaximum(ProgressBar::File, int(rows.size()) + 2);
+
+    w.writeRecord(w.header(QStringLiteral("DESPFUNC"),
+                           HeaderFields{st.ano, st.bim, st.tipo, st.codorgao, st.nomeorgao}, 10));
+    port.stepProgress(ProgressBar::File);
+    w.stepSeq();
+
+    FunctionAmounts source(ctx.Conexao, st, how);
+    for (const FunctionRow &row : std::as_const(rows)) {
+        const Amounts amounts = source.amounts(row);
+        const Cents rpnproc = source.rpnproc(row);
+        w.writeRecord(QStringLiteral("1 ") + row.funcao + row.subfuncao + QLatin1Char(' ') + amounts.fields()
+                      + moneyField(rpnproc) + row.tipo + Vazio(43) + w.seqText());
+        port.stepProgress(ProgressBar::File);
+        w.stepSeq();
+    }
+
+    w.writeRecord(QStringLiteral("9") + Vazio(149) + w.seqText());
+    port.stepProgress(ProgressBar::File);
+    w.FECHA_ARQ();
+}
+
+} // namespace tcern
