@@ -123,13 +123,6 @@ SqlText unitQuery(const SqlText &filtro)
     return sql;
 }
 
-fb::Cursor open(fb::Database &db, const SqlText &sql)
-{
-    fb::Statement statement = db.prepare(sql.text());
-    sql.bindTo(statement);
-    return statement.openCursor();
-}
-
 // A line whose category is null takes part as 0.0.00.00, the category the
 // combination query gives it, so its amounts reach its record; the same
 // holds for a carried-over commitment without its old category.
@@ -148,31 +141,15 @@ const QString kClassificacaoAnterior = QStringLiteral(
     "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), H.PROJATIV)");
 
 // The amounts of every combination, read by one of the two ways.
-class CombinationAmounts {
+class CombinationAmounts : public expense::KeyedAmounts {
 public:
-    CombinationAmounts(fb::Database &db, const RunState &st, AmountQueries how) : how_(how)
+    CombinationAmounts(fb::Database &db, const RunState &st, AmountQueries how) : KeyedAmounts(how)
     {
         const SqlText filtro = st.filtro();
         if (how == AmountQueries::Grouped)
             readGrouped(db, st, filtro);
         else
             preparePerRecord(db, st, filtro);
-    }
-
-    Amounts amounts(const Combination &c)
-    {
-        if (how_ == AmountQueries::Grouped)
-            return amounts_.value(expense::chave(c.keys()));
-        fb::Cursor cursor = amountsQuery_.run(c.keys());
-        return cursor.next() ? expense::valoresDe(cursor) : Amounts();
-    }
-
-    Cents rpnproc(const Combination &c)
-    {
-        if (how_ == AmountQueries::Grouped)
-            return unprocessed_.value(expense::chave(c.keys()));
-        fb::Cursor cursor = unprocessedQuery_.run(c.keys());
-        return cursor.next() ? cursor.asCents(QStringLiteral("rpnproc")) : 0;
     }
 
 private:
@@ -187,7 +164,7 @@ private:
         sql += QStringLiteral(" ) A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
         sql += filtro;
         sql += QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
-        fb::Cursor c = open(db, sql);
+        fb::Cursor c = sql.open(db);
         QString key;
         while (c.next())
             if (expense::chaveDe(c, 7, key))
@@ -201,7 +178,7 @@ private:
                    + QStringLiteral("AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "));
         rp += filtro.withAlias(QStringLiteral("H"));
         rp += QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
-        fb::Cursor r = open(db, rp);
+        fb::Cursor r = rp.open(db);
         while (r.next())
             if (expense::chaveDe(r, 7, key))
                 unprocessed_[key] += r.asCents(7);
@@ -263,11 +240,6 @@ private:
         unprocessedQuery_.prepare(db, rp);
     }
 
-    AmountQueries how_;
-    QHash<QString, Amounts> amounts_;
-    QHash<QString, Cents> unprocessed_;
-    expense::QueryPerRecord amountsQuery_;
-    expense::QueryPerRecord unprocessedQuery_;
 };
 
 bool blank(const QString &text)
@@ -301,7 +273,7 @@ void gerarDESBBAAS(GeneratorContext &ctx, AmountQueries how)
     const SqlText filtro = st.filtro();
     QList<Combination> combinations;
     {
-        fb::Cursor c = open(ctx.Conexao, combinationQuery(filtro));
+        fb::Cursor c = combinationQuery(filtro).open(ctx.Conexao);
         while (c.next())
             combinations.append({c.asString(0), c.asString(1), c.asString(2), c.asString(3),
                                  c.asString(4), c.asString(5), c.asString(6)});
@@ -314,7 +286,7 @@ void gerarDESBBAAS(GeneratorContext &ctx, AmountQueries how)
     w.stepSeq();
 
     {
-        fb::Cursor c = open(ctx.Conexao, programmeQuery(filtro));
+        fb::Cursor c = programmeQuery(filtro).open(ctx.Conexao);
         while (c.next()) {
             w.writeRecord(QStringLiteral("1") + TamString(c.asString(0), 10) + TamString(c.asString(1), 255)
                           + Vazio(5) + w.seqText());
@@ -322,7 +294,7 @@ void gerarDESBBAAS(GeneratorContext &ctx, AmountQueries how)
         }
     }
     {
-        fb::Cursor c = open(ctx.Conexao, projectQuery(filtro));
+        fb::Cursor c = projectQuery(filtro).open(ctx.Conexao);
         while (c.next()) {
             w.writeRecord(QStringLiteral("2") + TamString(c.asString(2), 10) + TamString(c.asString(0), 10)
                           + TamString(c.asString(1), 255) + Vazio(5) + w.seqText());
@@ -330,7 +302,7 @@ void gerarDESBBAAS(GeneratorContext &ctx, AmountQueries how)
         }
     }
     {
-        fb::Cursor c = open(ctx.Conexao, unitQuery(filtro));
+        fb::Cursor c = unitQuery(filtro).open(ctx.Conexao);
         while (c.next()) {
             w.writeRecord(QStringLiteral("3") + TamString(c.asString(0), 10) + TamString(c.asString(1), 255)
                           + Vazio(5) + w.seqText());
@@ -342,10 +314,10 @@ void gerarDESBBAAS(GeneratorContext &ctx, AmountQueries how)
     const QString empenhoFicha = QStringLiteral("EMPENHO/FICHA");
     for (const Combination &c : std::as_const(combinations)) {
         const QString categoria = QString(c.catec).remove(QLatin1Char('.'));
-        const Amounts amounts = source.amounts(c);
+        const Amounts amounts = source.amounts(c.keys());
         if (blank(categoria))
             logBlank(w, QStringLiteral("DESPESA_NIVEL"), QStringLiteral("CODIGO DA DESPESA"));
-        const Cents rpnproc = source.rpnproc(c);
+        const Cents rpnproc = source.rpnproc(c.keys());
 
         if (blank(c.fonte))
             logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"));

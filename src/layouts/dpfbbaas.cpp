@@ -59,38 +59,15 @@ SqlText mainQuery(const SqlText &filtro)
     return sql;
 }
 
-fb::Cursor open(fb::Database &db, const SqlText &sql)
-{
-    fb::Statement statement = db.prepare(sql.text());
-    sql.bindTo(statement);
-    return statement.openCursor();
-}
-
-class FunctionAmounts {
+class FunctionAmounts : public expense::KeyedAmounts {
 public:
-    FunctionAmounts(fb::Database &db, const RunState &st, AmountQueries how) : how_(how)
+    FunctionAmounts(fb::Database &db, const RunState &st, AmountQueries how) : KeyedAmounts(how)
     {
         const SqlText filtro = st.filtro();
         if (how == AmountQueries::Grouped)
             readGrouped(db, st, filtro);
         else
             preparePerRecord(db, st, filtro);
-    }
-
-    Amounts amounts(const FunctionRow &row)
-    {
-        if (how_ == AmountQueries::Grouped)
-            return amounts_.value(expense::chave(row.keys()));
-        fb::Cursor cursor = amountsQuery_.run(row.keys());
-        return cursor.next() ? expense::valoresDe(cursor) : Amounts();
-    }
-
-    Cents rpnproc(const FunctionRow &row)
-    {
-        if (how_ == AmountQueries::Grouped)
-            return unprocessed_.value(expense::chave(row.keys()));
-        fb::Cursor cursor = unprocessedQuery_.run(row.keys());
-        return cursor.next() ? cursor.asCents(QStringLiteral("rpnproc")) : 0;
     }
 
 private:
@@ -102,7 +79,7 @@ private:
         sql += QStringLiteral(") A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
         sql += filtro;
         sql += QStringLiteral("GROUP BY 1, 2, 3");
-        fb::Cursor c = open(db, sql);
+        fb::Cursor c = sql.open(db);
         QString key;
         while (c.next())
             if (expense::chaveDe(c, 3, key))
@@ -117,7 +94,7 @@ private:
                    + QStringLiteral("AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "));
         rp += filtro.withAlias(QStringLiteral("H"));
         rp += QStringLiteral("GROUP BY 1, 2, 3");
-        fb::Cursor r = open(db, rp);
+        fb::Cursor r = rp.open(db);
         while (r.next())
             if (expense::chaveDe(r, 3, key))
                 unprocessed_[key] += r.asCents(3);
@@ -173,11 +150,6 @@ private:
         unprocessedQuery_.prepare(db, rp);
     }
 
-    AmountQueries how_;
-    QHash<QString, Amounts> amounts_;
-    QHash<QString, Cents> unprocessed_;
-    expense::QueryPerRecord amountsQuery_;
-    expense::QueryPerRecord unprocessedQuery_;
 };
 
 } // namespace
@@ -200,7 +172,7 @@ void gerarDPFBBAAS(GeneratorContext &ctx, AmountQueries how)
 
     QList<FunctionRow> rows;
     {
-        fb::Cursor c = open(ctx.Conexao, mainQuery(st.filtro()));
+        fb::Cursor c = mainQuery(st.filtro()).open(ctx.Conexao);
         while (c.next())
             rows.append({c.asString(0), c.asString(1), c.asString(2)});
     }
@@ -213,8 +185,8 @@ void gerarDPFBBAAS(GeneratorContext &ctx, AmountQueries how)
 
     FunctionAmounts source(ctx.Conexao, st, how);
     for (const FunctionRow &row : std::as_const(rows)) {
-        const Amounts amounts = source.amounts(row);
-        const Cents rpnproc = source.rpnproc(row);
+        const Amounts amounts = source.amounts(row.keys());
+        const Cents rpnproc = source.rpnproc(row.keys());
         w.writeRecord(QStringLiteral("1 ") + row.funcao + row.subfuncao + QLatin1Char(' ') + amounts.fields()
                       + moneyField(rpnproc) + row.tipo + Vazio(43) + w.seqText());
         port.stepProgress(ProgressBar::File);

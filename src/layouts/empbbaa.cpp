@@ -280,13 +280,6 @@ SqlText earlierAnnulledPaymentsQuery(const SqlText &filter, const Period &p)
     return sql;
 }
 
-fb::Cursor open(fb::Database &db, const SqlText &sql, fb::Statement &statement)
-{
-    statement = db.prepare(sql.text());
-    sql.bindTo(statement);
-    return statement.openCursor();
-}
-
 QString dateText(const fb::Cursor &c, const QString &column)
 {
     const QDate date = c.asDate(column);
@@ -484,12 +477,8 @@ void TXTEMPBBAA(GeneratorContext &context)
     const SqlText filter = st.filtro();
 
     QList<Commitment> commitments;
-    {
-        fb::Statement statement;
-        fb::Cursor c = open(db, commitmentsQuery(filter, period), statement);
-        while (c.next())
-            commitments << readCommitment(c);
-    }
+    for (fb::Cursor c = commitmentsQuery(filter, period).open(db); c.next();)
+        commitments << readCommitment(c);
     port.setProgressMaximum(ProgressBar::File, int(commitments.size()) + 2);
 
     Writer out(context);
@@ -514,21 +503,12 @@ void TXTEMPBBAA(GeneratorContext &context)
         port.processEvents();
     }
 
-    {
-        fb::Statement statement;
-        for (fb::Cursor c = open(db, earlierPaymentsQuery(filter, period), statement); c.next();)
-            out.payment(c, false);
-    }
-    {
-        fb::Statement statement;
-        for (fb::Cursor c = open(db, earlierAnnulmentsQuery(filter, period), statement); c.next();)
-            out.annulment(c);
-    }
-    {
-        fb::Statement statement;
-        for (fb::Cursor c = open(db, earlierAnnulledPaymentsQuery(filter, period), statement); c.next();)
-            out.annulledPayment(c);
-    }
+    for (fb::Cursor c = earlierPaymentsQuery(filter, period).open(db); c.next();)
+        out.payment(c, false);
+    for (fb::Cursor c = earlierAnnulmentsQuery(filter, period).open(db); c.next();)
+        out.annulment(c);
+    for (fb::Cursor c = earlierAnnulledPaymentsQuery(filter, period).open(db); c.next();)
+        out.annulledPayment(c);
 
     out.trailer();
     port.stepProgress(ProgressBar::File);

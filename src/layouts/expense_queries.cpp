@@ -118,4 +118,20 @@ fb::Cursor QueryPerRecord::run(const QStringList &keys)
     return statement_.openCursor();
 }
 
+Amounts KeyedAmounts::amounts(const QStringList &keys)
+{
+    if (how_ == AmountQueries::Grouped)
+        return amounts_.value(chave(keys));
+    fb::Cursor cursor = amountsQuery_.run(keys);
+    return cursor.next() ? valoresDe(cursor) : Amounts();
+}
+
+Cents KeyedAmounts::rpnproc(const QStringList &keys)
+{
+    if (how_ == AmountQueries::Grouped)
+        return unprocessed_.value(chave(keys));
+    fb::Cursor cursor = unprocessedQuery_.run(keys);
+    return cursor.next() ? cursor.asCents(QStringLiteral("rpnproc")) : 0;
+}
+
 } // namespace tcern::expense

@@ -88,6 +88,24 @@ private:
     QList<std::pair<int, int>> slots_; // parameter index, key number
 };
 
+// The amounts and the unprocessed carried-over commitments of each record
+// key, read one of the two ways: grouped in one pass (a subclass fills the
+// two tables) or per record (a subclass prepares the two queries).
+class KeyedAmounts {
+public:
+    Amounts amounts(const QStringList &keys);
+    Cents rpnproc(const QStringList &keys);
+
+protected:
+    explicit KeyedAmounts(AmountQueries how) : how_(how) {}
+
+    AmountQueries how_;
+    QHash<QString, Amounts> amounts_;
+    QHash<QString, Cents> unprocessed_;
+    QueryPerRecord amountsQuery_;
+    QueryPerRecord unprocessedQuery_;
+};
+
 } // namespace expense
 
 } // namespace tcern

@@ -173,17 +173,10 @@ SqlText sourceQuery(const RunState &st, DeductionScheme scheme)
     return sql;
 }
 
-fb::Cursor open(fb::Database &db, const SqlText &sql)
-{
-    fb::Statement statement = db.prepare(sql.text());
-    sql.bindTo(statement);
-    return statement.openCursor();
-}
-
 QList<RevenueRow> readRevenue(fb::Database &db, const SqlText &sql)
 {
     QList<RevenueRow> rows;
-    fb::Cursor c = open(db, sql);
+    fb::Cursor c = sql.open(db);
     while (c.next()) {
         RevenueRow r;
         r.receita = c.asString(QStringLiteral("RECEITA"));
@@ -252,7 +245,7 @@ void TXTRECBBAAS(GeneratorContext &ctx)
     w.stepSeq();
 
     {
-        fb::Cursor c = open(ctx.Conexao, sourceQuery(st, scheme));
+        fb::Cursor c = sourceQuery(st, scheme).open(ctx.Conexao);
         while (c.next()) {
             w.writeRecord(QStringLiteral("1")
                           + TamString(c.asString(QStringLiteral("FONTERECURSO")), 3)

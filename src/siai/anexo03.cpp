@@ -234,9 +234,7 @@ SqlText previsaoDeducoes(const QString &month, const RunState &st)
 
 qint64 runCents(fb::Database &db, const SqlText &sql, const QString &column)
 {
-    fb::Statement statement = db.prepare(sql.text());
-    sql.bindTo(statement);
-    fb::Cursor cursor = statement.openCursor();
+    fb::Cursor cursor = sql.open(db);
     if (!cursor.next())
         return 0;
     return cursor.asCents(column);

@@ -22,4 +22,11 @@ void SqlText::bindTo(fb::Statement &statement, int first) const
     }
 }
 
+fb::Cursor SqlText::open(fb::Database &db) const
+{
+    fb::Statement statement = db.prepare(text_);
+    bindTo(statement);
+    return statement.openCursor();
+}
+
 } // namespace tcern

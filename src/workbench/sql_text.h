@@ -7,6 +7,8 @@
 namespace tcern {
 
 namespace fb {
+class Cursor;
+class Database;
 class Statement;
 }
 
@@ -53,6 +55,10 @@ public:
     // parameter `first` on. QString values bind as text, integers as
     // integers, QDate as dates; a null QVariant binds null.
     void bindTo(fb::Statement &statement, int first = 0) const;
+
+    // Prepares the text, binds the values and opens a cursor in the
+    // database's default transaction (the cursor keeps its statement).
+    fb::Cursor open(fb::Database &db) const;
 
 private:
     QString text_;
