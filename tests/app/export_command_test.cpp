@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -129,5 +130,48 @@ TEST(ExportCommand, ADatabaseHeldByAnotherProcessGivesTheEngineMessageAndStatusT
     EXPECT_EQ(o.status, kExportFailed);
     EXPECT_TRUE(o.err.contains(QStringLiteral("erro ao abrir a base de dados")));
     EXPECT_TRUE(o.err.contains(QStringLiteral("VESK2012.FDB"))) << o.err.toStdString();
+    EXPECT_TRUE(QDir(outDir.path()).isEmpty());
+}
+
+TEST(ExportCommand, StatusSaysWhetherErrorsWereLoggedAndListsTheFiles)
+{
+    struct Case {
+        const char *files;
+        int status;
+        const char *line;   // start of the result line on standard output
+        const char *stderrText;
+    };
+    const Case cases[] = {
+        {"DPF", kExportOk, "DPF0612S.TXT", "Arquivos Gerados com Sucesso!"},
+        {"REC", kExportWithErrors, "REC0612S.TXT", "log de erros: "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.files);
+        FixtureInstall install;
+        TempDir outDir;
+        const Outcome o = run({QStringLiteral("--config"), install.iniPath(), QStringLiteral("--entity"),
+                               QStringLiteral("0"), QStringLiteral("--bimester"), QStringLiteral("6"),
+                               QStringLiteral("--out"), outDir.path(), QStringLiteral("--files"),
+                               QLatin1String(c.files)});
+        EXPECT_EQ(o.status, c.status) << o.err.toStdString();
+        const QStringList lines = o.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << o.out.toStdString();
+        EXPECT_TRUE(lines.at(1).startsWith(QLatin1String(c.line))) << lines.at(1).toStdString();
+        EXPECT_TRUE(o.err.contains(QLatin1String(c.stderrText))) << o.err.toStdString();
+        EXPECT_TRUE(QFile::exists(outDir.file(QLatin1String(c.line))));
+    }
+}
+
+TEST(ExportCommand, QuestionsAreAnsweredNoWithoutYesAndPrinted)
+{
+    FixtureInstall install;
+    TempDir outDir;
+    const Outcome o = run({QStringLiteral("--config"), install.iniPath(), QStringLiteral("--entity"),
+                           QStringLiteral("0"), QStringLiteral("--bimester"), QStringLiteral("1"),
+                           QStringLiteral("--out"), outDir.path(), QStringLiteral("--siai"),
+                           QStringLiteral("03")});
+    EXPECT_EQ(o.status, kExportStopped);
+    EXPECT_TRUE(o.err.contains(QStringLiteral("Deseja Continuar?\n  resposta: Não (sem --yes)")))
+        << o.err.toStdString();
     EXPECT_TRUE(QDir(outDir.path()).isEmpty());
 }
