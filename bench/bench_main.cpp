@@ -16,15 +16,15 @@
 
 #include "bench_cases.h"
 
-#include "config/error.h"
-#include "config/firebird.h"
+#include "base/error.h"
+#include "firebird/firebird.h"
 #include "db/court_tables.h"
 #include "db/fixture_builder.h"
-#include "workbench/court_writer.h"
-#include "workbench/formatters.h"
-#include "workbench/run_state.h"
-#include "workbench/user_port.h"
-#include "workbench/workbench.h"
+#include "courtfile/court_writer.h"
+#include "courtfile/formatters.h"
+#include "courtfile/run_state.h"
+#include "base/user_port.h"
+#include "run/workbench.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "db/court_tables.h"
 
-#include "config/data_packet.h"
+#include "packets/data_packet.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "db/fixture_builder.h"
 
-#include "config/error.h"
-#include "config/firebird.h"
+#include "base/error.h"
+#include "firebird/firebird.h"
 #include "db/fixture_parts.h"
 
 #include <QDir>

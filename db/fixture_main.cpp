@@ -4,7 +4,7 @@
 // from nothing (YEAR defaults to the fixture year). The build runs it for
 // the test fixture; benchmarks run it with --capital.
 
-#include "config/error.h"
+#include "base/error.h"
 #include "db/fixture_builder.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // Shared pieces of the fixture builder: the build context, a prepared
 // INSERT helper and the table-group functions. Internal to db/.
 
-#include "config/firebird.h"
+#include "firebird/firebird.h"
 #include "db/fixture_builder.h"
 
 #include <QDate>

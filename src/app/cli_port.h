@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbench/user_port.h"
+#include "base/user_port.h"
 
 #include <QTextStream>
 

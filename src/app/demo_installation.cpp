@@ -1,11 +1,11 @@
 #include "app/demo_installation.h"
 
-#include "config/error.h"
+#include "base/error.h"
 #include "config/ini_file.h"
 #include "db/court_tables.h"
 #include "db/fixture_builder.h"
-#include "layouts/ldo_tables.h"
-#include "siai/siai_standin.h"
+#include "db/ldo_tables.h"
+#include "db/siai_demo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 #include "app/export_command.h"
 
 #include "app/cli_port.h"
-#include "config/error.h"
+#include "base/error.h"
 #include "config/local_path.h"
 #include "layouts/court_files.h"
 #include "siai/siai_annexes.h"
-#include "workbench/generation_run.h"
-#include "workbench/result_list.h"
-#include "workbench/workbench.h"
+#include "run/generation_run.h"
+#include "courtfile/result_list.h"
+#include "run/workbench.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,13 +4,13 @@
 
 #include "app/demo_installation.h"
 #include "app/export_command.h"
-#include "config/error.h"
+#include "base/error.h"
 #include "config/paths.h"
-#include "workbench/build_info.h"
-#include "workbench/main_window.h"
-#include "workbench/message_box_port.h"
-#include "workbench/screenshots.h"
-#include "workbench/workbench.h"
+#include "base/build_info.h"
+#include "gui/main_window.h"
+#include "gui/message_box_port.h"
+#include "gui/screenshots.h"
+#include "run/workbench.h"
 
 #include <QApplication>
 #include <QCoreApplication>

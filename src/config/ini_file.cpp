@@ -1,7 +1,7 @@
 #include "config/ini_file.h"
 
-#include "config/error.h"
-#include "config/windows1252.h"
+#include "base/error.h"
+#include "base/windows1252.h"
 
 #include <QFile>
 #include <QSaveFile>

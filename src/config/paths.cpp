@@ -1,6 +1,6 @@
 #include "config/paths.h"
 
-#include "config/error.h"
+#include "base/error.h"
 #include "config/ini_file.h"
 #include "config/local_path.h"
 

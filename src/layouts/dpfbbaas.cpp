@@ -1,10 +1,10 @@
 #include "layouts/dpfbbaas.h"
 
-#include "config/firebird.h"
-#include "workbench/court_writer.h"
-#include "workbench/formatters.h"
-#include "workbench/run_state.h"
-#include "workbench/user_port.h"
+#include "firebird/firebird.h"
+#include "courtfile/court_writer.h"
+#include "courtfile/formatters.h"
+#include "courtfile/run_state.h"
+#include "base/user_port.h"
 
 #include <QHash>
 #include <QList>

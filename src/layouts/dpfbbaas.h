@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layouts/expense_queries.h"
-#include "layouts/generator_context.h"
+#include "courtfile/generator_context.h"
 
 namespace tcern {
 

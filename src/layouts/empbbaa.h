@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/generator_context.h"
+#include "courtfile/generator_context.h"
 
 namespace tcern {
 

@@ -1,6 +1,7 @@
 #include "layouts/expense_queries.h"
 
-#include "workbench/run_state.h"
+#include "courtfile/formatters.h"
+#include "courtfile/run_state.h"
 
 namespace tcern::expense {
 

@@ -4,9 +4,9 @@
 // date range for DESPESA_NIVEL, the six amounts of a record, statements run
 // once per record, and the grouping keys that stand in for them.
 
-#include "config/firebird.h"
-#include "workbench/amount.h"
-#include "workbench/sql_text.h"
+#include "firebird/firebird.h"
+#include "base/amount.h"
+#include "firebird/sql_text.h"
 
 #include <QHash>
 #include <QList>

@@ -1,12 +1,12 @@
 #include "layouts/ldo_annexes.h"
 
-#include "config/data_packet.h"
+#include "packets/data_packet.h"
 #include "config/paths.h"
-#include "workbench/amount.h"
-#include "workbench/court_writer.h"
-#include "workbench/formatters.h"
-#include "workbench/run_state.h"
-#include "workbench/user_port.h"
+#include "base/amount.h"
+#include "courtfile/court_writer.h"
+#include "courtfile/formatters.h"
+#include "courtfile/run_state.h"
+#include "base/user_port.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,13 +1,13 @@
 #include "layouts/recbbaas.h"
 
-#include "config/data_packet.h"
-#include "config/firebird.h"
-#include "workbench/amount.h"
-#include "workbench/court_writer.h"
-#include "workbench/formatters.h"
-#include "workbench/run_state.h"
-#include "workbench/sql_text.h"
-#include "workbench/user_port.h"
+#include "packets/data_packet.h"
+#include "firebird/firebird.h"
+#include "base/amount.h"
+#include "courtfile/court_writer.h"
+#include "courtfile/formatters.h"
+#include "courtfile/run_state.h"
+#include "firebird/sql_text.h"
+#include "base/user_port.h"
 
 #include <QList>
 

@@ -1,13 +1,13 @@
 #include "siai/anexo03.h"
 
-#include "config/data_packet.h"
-#include "config/firebird.h"
+#include "packets/data_packet.h"
+#include "firebird/firebird.h"
 #include "config/local_path.h"
 #include "siai/siai_import.h"
 #include "siai/siai_standin.h"
-#include "workbench/run_state.h"
-#include "workbench/user_port.h"
-#include "workbench/workbench.h"
+#include "courtfile/run_state.h"
+#include "base/user_port.h"
+#include "run/workbench.h"
 
 #include <QHash>
 

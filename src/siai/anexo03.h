@@ -5,7 +5,7 @@
 // field's updated forecast under the key "PA0" + bimester digit; then, on
 // request, the previous year's twelve months from the LC101 module's table.
 
-#include "workbench/sql_text.h"
+#include "firebird/sql_text.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "siai/siai_annexes.h"
 
 #include "siai/anexo03.h"
-#include "workbench/workbench.h"
+#include "run/workbench.h"
 
 namespace tcern {
 

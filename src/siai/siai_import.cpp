@@ -1,10 +1,10 @@
 #include "siai/siai_import.h"
 
-#include "config/data_packet.h"
-#include "config/data_packet_values.h"
-#include "workbench/run_state.h"
-#include "workbench/user_port.h"
-#include "workbench/workbench.h"
+#include "packets/data_packet.h"
+#include "packets/data_packet_values.h"
+#include "courtfile/run_state.h"
+#include "base/user_port.h"
+#include "run/workbench.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 // imported before the failing one stay.
 
 #include "siai/siai_link.h"
-#include "workbench/sql_text.h"
+#include "firebird/sql_text.h"
 
 #include <QString>
 

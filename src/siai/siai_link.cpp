@@ -1,7 +1,7 @@
 #include "siai/siai_link.h"
 
-#include "config/data_packet.h"
-#include "config/error.h"
+#include "packets/data_packet.h"
+#include "base/error.h"
 #include "config/local_path.h"
 
 #include <QAtomicInt>

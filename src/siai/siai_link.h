@@ -6,7 +6,7 @@
 // the demo). Statements are finished as soon as they have run, so the link
 // can always be closed.
 
-#include "config/table_writeback.h"
+#include "packets/table_writeback.h"
 
 #include <QList>
 #include <QString>

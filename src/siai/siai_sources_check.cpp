@@ -1,9 +1,9 @@
 #include "siai/siai_sources_check.h"
 
-#include "config/data_packet.h"
-#include "config/error.h"
+#include "packets/data_packet.h"
+#include "base/error.h"
 #include "config/local_path.h"
-#include "workbench/user_port.h"
+#include "base/user_port.h"
 
 namespace tcern {
 

@@ -1,6 +1,6 @@
 #include "app/export_command.h"
 
-#include "db/fixture_install.h"
+#include "support/fixture_install.h"
 #include "support/qt_printers.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "config/error.h"
+#include "base/error.h"
 #include "config/ini_file.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "config/error.h"
+#include "base/error.h"
 #include "config/paths.h"
 #include "support/temp_dir.h"
 

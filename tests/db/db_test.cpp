@@ -1,8 +1,8 @@
-#include "config/firebird.h"
+#include "firebird/firebird.h"
 #include "config/local_path.h"
 #include "config/paths.h"
 #include "db/fixture_builder.h"
-#include "db/fixture_install.h"
+#include "support/fixture_install.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

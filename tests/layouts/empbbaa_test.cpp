@@ -1,11 +1,11 @@
 #include "layouts/empbbaa.h"
 
-#include "config/windows1252.h"
+#include "base/windows1252.h"
 #include "layouts/court_files.h"
 #include "layouts/documents.h"
-#include "workbench/court_writer.h"
-#include "workbench/generation_run.h"
-#include "workbench/run_fixture.h"
+#include "courtfile/court_writer.h"
+#include "run/generation_run.h"
+#include "support/run_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 #include "layouts/desbbaas.h"
 #include "layouts/dpfbbaas.h"
 
-#include "config/data_packet.h"
-#include "config/firebird.h"
+#include "packets/data_packet.h"
+#include "firebird/firebird.h"
 #include "config/paths.h"
-#include "config/windows1252.h"
-#include "db/fixture_install.h"
+#include "base/windows1252.h"
+#include "support/fixture_install.h"
 #include "support/scripted_port.h"
 #include "support/temp_dir.h"
-#include "workbench/court_writer.h"
-#include "workbench/generation_run.h"
-#include "workbench/run_fixture.h"
-#include "workbench/run_state.h"
+#include "courtfile/court_writer.h"
+#include "run/generation_run.h"
+#include "support/run_fixture.h"
+#include "courtfile/run_state.h"
 
 #include <gtest/gtest.h>
 

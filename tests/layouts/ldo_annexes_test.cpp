@@ -1,16 +1,16 @@
 #include "layouts/ldo_annexes.h"
 
-#include "config/data_packet.h"
-#include "config/error.h"
-#include "config/firebird.h"
+#include "packets/data_packet.h"
+#include "base/error.h"
+#include "firebird/firebird.h"
 #include "config/paths.h"
-#include "config/windows1252.h"
+#include "base/windows1252.h"
 #include "layouts/court_files.h"
-#include "layouts/ldo_tables.h"
+#include "db/ldo_tables.h"
 #include "support/scripted_port.h"
 #include "support/temp_dir.h"
-#include "workbench/court_writer.h"
-#include "workbench/run_state.h"
+#include "courtfile/court_writer.h"
+#include "courtfile/run_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "siai/anexo03.h"
 
-#include "config/error.h"
-#include "config/firebird.h"
+#include "base/error.h"
+#include "firebird/firebird.h"
 #include "config/ini_file.h"
 #include "siai/siai_annexes.h"
 #include "siai/siai_import.h"
 #include "siai_fixture.h"
-#include "workbench/run_fixture.h"
+#include "support/run_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,14 @@
 // A started workbench on a copy of the town fixture with a fresh SIAI
 // stand-in of its own, and the run values the imports read.
 
-#include "config/data_packet.h"
-#include "db/fixture_install.h"
+#include "packets/data_packet.h"
+#include "support/fixture_install.h"
 #include "siai/siai_link.h"
 #include "siai/siai_standin.h"
+#include "db/siai_demo.h"
 #include "support/scripted_port.h"
 #include "support/temp_dir.h"
-#include "workbench/workbench.h"
+#include "run/workbench.h"
 
 #include <QVariant>
 

@@ -1,13 +1,14 @@
 #include "siai/siai_import.h"
 #include "siai/siai_link.h"
 #include "siai/siai_standin.h"
+#include "db/siai_demo.h"
 
-#include "config/error.h"
+#include "base/error.h"
 #include "config/ini_file.h"
 #include "siai/siai_location.h"
 #include "siai_fixture.h"
 #include "support/temp_dir.h"
-#include "workbench/run_state.h"
+#include "courtfile/run_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/qt_printers.h"
-#include "workbench/user_port.h"
+#include "base/user_port.h"
 
 #include <QList>
 #include <QString>
