@@ -112,21 +112,22 @@ void requireValid(const ExportArgs &a)
         throw UsageError{QStringLiteral("use --files ou --all, não os dois")};
 }
 
-// The boxes of the run from the names on the command line.
-QSet<QString> boxesFor(const ExportArgs &a)
+// The court files and annexes of the run from the names on the command
+// line, in the tables' order.
+void chooseFor(const ExportArgs &a, RunOptions &options)
 {
     QSet<QString> boxes;
     const bool sixth = a.bimester == 6;
     if (a.all) {
         for (const CourtFileEntry &f : courtFiles())
-            if (f.generate && (!f.annual || sixth))
+            if (f.available() && (!f.annual || sixth))
                 boxes.insert(f.box);
     }
     for (const QString &name : a.files) {
         const CourtFileEntry *f = courtFileByCliName(name);
         if (!f)
             throw UsageError{QStringLiteral("arquivo desconhecido: %1").arg(name)};
-        if (!f->generate)
+        if (!f->available())
             throw UsageError{
                 QStringLiteral("o arquivo %1 ainda não está disponível nesta versão").arg(name)};
         if (f->annual && !sixth)
@@ -138,13 +139,14 @@ QSet<QString> boxesFor(const ExportArgs &a)
         const SiaiAnnexEntry *annex = siaiAnnexByNumber(number);
         if (!annex)
             throw UsageError{QStringLiteral("anexo do SIAI desconhecido: %1").arg(number)};
-        if (!annex->importar)
+        if (!annex->available())
             throw UsageError{
                 QStringLiteral("a importação do Anexo %1 ainda não está disponível nesta versão")
                     .arg(annex->number)};
         boxes.insert(annex->box);
     }
-    return boxes;
+    options.files = chosenFiles(courtFiles(), boxes);
+    options.annexes = chosenAnnexes(siaiAnnexes(), boxes);
 }
 
 // The folder must exist (it is created) and take new files.
@@ -199,12 +201,12 @@ QString exportUsage()
         files += QStringLiteral("  %1%2%3\n")
                      .arg(f.cliName, -9)
                      .arg(f.annual ? QStringLiteral("anual (6º bimestre)  ") : QStringLiteral("bimestral            "))
-                     .arg(f.generate ? QString() : QStringLiteral("(ainda não disponível)"));
+                     .arg(f.available() ? QString() : QStringLiteral("(ainda não disponível)"));
     QString annexes;
     for (const SiaiAnnexEntry &a : siaiAnnexes())
         annexes += QStringLiteral("  %1%2\n")
                        .arg(a.number, -9)
-                       .arg(a.importar ? QString() : QStringLiteral("(ainda não disponível)"));
+                       .arg(a.available() ? QString() : QStringLiteral("(ainda não disponível)"));
     return QStringLiteral(
                "uso: tcern export [--config ARQ] (--entity COD | --fund COD) --bimester 1-6\n"
                "                  [--regeneration] --out PASTA (--files LISTA | --all)\n"
@@ -250,7 +252,7 @@ int runExportCommand(const QStringList &arguments, const QString &defaultConfig,
             return kExportOk;
         }
         requireValid(args);
-        options.boxes = boxesFor(args);
+        chooseFor(args, options);
         options.outputFolder = prepareOutputFolder(args.out);
     } catch (const UsageError &e) {
         err << "tcern export: " << e.message << "\n"
@@ -297,9 +299,7 @@ int runExportCommand(const QStringList &arguments, const QString &defaultConfig,
         for (const ResultLine &line : wb.writer().results().lines())
             if (line.state == FileState::WithErrors)
                 err << "log de erros: "
-                    << localPath(options.outputFolder + QStringLiteral("log_erro_") +
-                                 line.fileName.left(line.fileName.size() - 4) +
-                                 QStringLiteral(".dat"))
+                    << localPath(options.outputFolder + logNameOf(line.fileName))
                     << "\n";
         return kExportWithErrors;
     case RunOutcome::Stopped:

@@ -28,4 +28,16 @@ struct GeneratorContext {
 
 using Generator = std::function<void(GeneratorContext &)>;
 
+// What the check of a file's or an annex's sources reads before the run
+// fixes its state: the paths, the user port for the message that stops the
+// run, and the chosen bimester (0..5).
+struct SourceCheckContext {
+    const PathResolver &paths;
+    UserPort &port;
+    int bimIndex;
+};
+
+// True when the sources are fit; otherwise the user has seen why.
+using SourceCheck = bool (*)(const SourceCheckContext &);
+
 } // namespace tcern

@@ -8,7 +8,6 @@
 #include "layouts/court_files.h"
 #include "siai/siai_annexes.h"
 #include "base/build_info.h"
-#include "layouts/log_viewer.h"
 #include "base/user_port.h"
 #include "run/workbench.h"
 
@@ -36,10 +35,10 @@ void TFrmPrincipaltcern::applyAvailability()
     // Files and annexes not yet available keep their boxes disabled.
     for (const CourtFileEntry &file : courtFiles())
         if (auto *box = findChild<QCheckBox *>(file.box))
-            box->setEnabled(file.generate != nullptr);
+            box->setEnabled(file.available());
     for (const SiaiAnnexEntry &annex : siaiAnnexes())
         if (auto *box = findChild<QCheckBox *>(annex.box))
-            box->setEnabled(annex.importar != nullptr);
+            box->setEnabled(annex.available());
     // Register screens arrive one by one; until then their buttons rest.
     for (auto *b : {BTNREC, BtnObra, BtnDeducao, BtnImporta, SbUnid, SpeedButton2, BTNENT})
         b->setEnabled(false);
@@ -107,15 +106,12 @@ RunOptions TFrmPrincipaltcern::runOptions() const
     o.bimIndex = bim_ref->currentIndex();
     o.regeneration = RBRegeracao->isChecked();
     o.outputFolder = edtLocal->text();
-    auto take = [&](const QString &name) {
-        const auto *box = findChild<QCheckBox *>(name);
-        if (box && box->isChecked() && box->isEnabled())
-            o.boxes.insert(name);
-    };
-    for (const CourtFileEntry &file : courtFiles())
-        take(file.box);
-    for (const SiaiAnnexEntry &annex : siaiAnnexes())
-        take(annex.box);
+    QSet<QString> ticked;
+    for (const auto *box : findChildren<QCheckBox *>())
+        if (box->isChecked() && box->isEnabled())
+            ticked.insert(box->objectName());
+    o.files = chosenFiles(courtFiles(), ticked);
+    o.annexes = chosenAnnexes(siaiAnnexes(), ticked);
     return o;
 }
 
@@ -161,8 +157,7 @@ void TFrmPrincipaltcern::lstArqsDblClick()
     if (!wb_ || lstArqs->topLevelItemCount() == 0 || !lstArqs->currentItem())
         return;
     const QString fileName = lstArqs->currentItem()->text(0);
-    const auto target = logForResultFile(fileName, wb_->state().bim, wb_->state().ano,
-                                         edtLocal->text());
+    const auto target = logForResultFile(fileName, wb_->state(), edtLocal->text());
     if (!target)
         return;
     if (!localFileExists(target->path)) {

@@ -1,7 +1,7 @@
 #include "layouts/desbbaas.h"
 
 #include "firebird/firebird.h"
-#include "courtfile/court_writer.h"
+#include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
 #include "base/user_port.h"
@@ -247,11 +247,6 @@ bool blank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
-void logBlank(CourtWriter &w, const QString &tabela, const QString &campo)
-{
-    w.Log_erro(w.arq(), QStringLiteral("1"), w.seq(), tabela, campo, 1);
-}
-
 } // namespace
 
 void TXTDESBBAAS(GeneratorContext &ctx)
@@ -262,13 +257,7 @@ void TXTDESBBAAS(GeneratorContext &ctx)
 void gerarDESBBAAS(GeneratorContext &ctx, AmountQueries how)
 {
     RunState &st = ctx.state;
-    CourtWriter &w = ctx.writer;
-    UserPort &port = ctx.port;
-
-    w.setError(0);
-    w.setSeq(1);
-    port.setProgress(ProgressBar::File, 0);
-    w.CRIAR_ARQ(QStringLiteral("DES") + st.bim + st.ano.right(2) + QStringLiteral("S"));
+    CourtFileFrame file(ctx, {kDESBBAAS, QStringLiteral("DESPESA")});
 
     const SqlText filtro = st.filtro();
     QList<Combination> combinations;
@@ -278,69 +267,59 @@ void gerarDESBBAAS(GeneratorContext &ctx, AmountQueries how)
             combinations.append({c.asString(0), c.asString(1), c.asString(2), c.asString(3),
                                  c.asString(4), c.asString(5), c.asString(6)});
     }
-    port.setProgressMaximum(ProgressBar::File, int(combinations.size()) + 2);
-
-    w.writeRecord(w.header(QStringLiteral("DESPESA"),
-                           HeaderFields{st.ano, st.bim, st.tipo, st.codorgao, st.nomeorgao}, 10));
-    port.stepProgress(ProgressBar::File);
-    w.stepSeq();
+    file.expectRecords(int(combinations.size()));
+    file.header();
 
     {
         fb::Cursor c = programmeQuery(filtro).open(ctx.Conexao);
-        while (c.next()) {
-            w.writeRecord(QStringLiteral("1") + TamString(c.asString(0), 10) + TamString(c.asString(1), 255)
-                          + Vazio(5) + w.seqText());
-            w.stepSeq();
-        }
+        while (c.next())
+            file.record(QStringLiteral("1") + TamString(c.asString(0), 10) + TamString(c.asString(1), 255)
+                        + Vazio(5));
     }
     {
         fb::Cursor c = projectQuery(filtro).open(ctx.Conexao);
-        while (c.next()) {
-            w.writeRecord(QStringLiteral("2") + TamString(c.asString(2), 10) + TamString(c.asString(0), 10)
-                          + TamString(c.asString(1), 255) + Vazio(5) + w.seqText());
-            w.stepSeq();
-        }
+        while (c.next())
+            file.record(QStringLiteral("2") + TamString(c.asString(2), 10) + TamString(c.asString(0), 10)
+                        + TamString(c.asString(1), 255) + Vazio(5));
     }
     {
         fb::Cursor c = unitQuery(filtro).open(ctx.Conexao);
-        while (c.next()) {
-            w.writeRecord(QStringLiteral("3") + TamString(c.asString(0), 10) + TamString(c.asString(1), 255)
-                          + Vazio(5) + w.seqText());
-            w.stepSeq();
-        }
+        while (c.next())
+            file.record(QStringLiteral("3") + TamString(c.asString(0), 10) + TamString(c.asString(1), 255)
+                        + Vazio(5));
     }
 
     CombinationAmounts source(ctx.Conexao, st, how);
     const QString empenhoFicha = QStringLiteral("EMPENHO/FICHA");
+    const auto logBlank = [&file](const QString &tabela, const QString &campo) {
+        file.log(QStringLiteral("1"), tabela, campo, 1);
+    };
     for (const Combination &c : std::as_const(combinations)) {
         const QString categoria = QString(c.catec).remove(QLatin1Char('.'));
         const Amounts amounts = source.amounts(c.keys());
         if (blank(categoria))
-            logBlank(w, QStringLiteral("DESPESA_NIVEL"), QStringLiteral("CODIGO DA DESPESA"));
+            logBlank(QStringLiteral("DESPESA_NIVEL"), QStringLiteral("CODIGO DA DESPESA"));
         const Cents rpnproc = source.rpnproc(c.keys());
 
         if (blank(c.fonte))
-            logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"));
+            logBlank(empenhoFicha, QStringLiteral("EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"));
         if (blank(c.programa))
-            logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - PROGRAMA NÃO INFORMADO"));
+            logBlank(empenhoFicha, QStringLiteral("EMPENHO/FICHA - PROGRAMA NÃO INFORMADO"));
         if (blank(c.projativ))
-            logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - PROJETO/ATIVIDADE NÃO INFORMADO"));
+            logBlank(empenhoFicha, QStringLiteral("EMPENHO/FICHA - PROJETO/ATIVIDADE NÃO INFORMADO"));
         if (blank(c.funcao))
-            logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - FUNCÃO NÃO INFORMADO"));
+            logBlank(empenhoFicha, QStringLiteral("EMPENHO/FICHA - FUNCÃO NÃO INFORMADO"));
         if (blank(c.subfuncao))
-            logBlank(w, empenhoFicha, QStringLiteral("EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO"));
+            logBlank(empenhoFicha, QStringLiteral("EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO"));
 
-        w.writeRecord(QStringLiteral("4 ") + categoria + QLatin1Char(' ') + TamString(c.fonte, 3)
-                      + TamString(c.codlo, 10) + TamString(c.funcao + c.subfuncao, 5)
-                      + TamString(c.programa, 10) + TamString(c.projativ, 10) + amounts.fields()
-                      + moneyField(rpnproc) + Vazio(45) + w.seqText());
-        port.stepProgress(ProgressBar::File);
-        w.stepSeq();
+        file.record(QStringLiteral("4 ") + categoria + QLatin1Char(' ') + TamString(c.fonte, 3)
+                    + TamString(c.codlo, 10) + TamString(c.funcao + c.subfuncao, 5)
+                    + TamString(c.programa, 10) + TamString(c.projativ, 10) + amounts.fields()
+                    + moneyField(rpnproc) + Vazio(45));
+        file.step();
     }
 
-    w.writeRecord(QStringLiteral("9") + Vazio(149) + w.seqText());
-    port.stepProgress(ProgressBar::File);
-    w.FECHA_ARQ();
+    file.close();
 }
 
 } // namespace tcern

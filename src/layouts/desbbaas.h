@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/expense_queries.h"
+#include "courtfile/court_file_name.h"
 #include "courtfile/generator_context.h"
 
 namespace tcern {
@@ -13,6 +14,8 @@ namespace tcern {
 // and liquidations of the bimester and of the year, and the commitments of
 // earlier years not yet liquidated; trailer. A blank classification goes to
 // the error log and the record is written as read.
+inline const CourtFileName kDESBBAAS{QStringLiteral("DES"), true, QStringLiteral("S")};
+
 void TXTDESBBAAS(GeneratorContext &ctx);
 
 // The same file with its amounts read as `how` says.

@@ -1,7 +1,7 @@
 #include "layouts/dpfbbaas.h"
 
 #include "firebird/firebird.h"
-#include "courtfile/court_writer.h"
+#include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
 #include "base/user_port.h"
@@ -162,13 +162,7 @@ void TXTDPFBBAAS(GeneratorContext &ctx)
 void gerarDPFBBAAS(GeneratorContext &ctx, AmountQueries how)
 {
     RunState &st = ctx.state;
-    CourtWriter &w = ctx.writer;
-    UserPort &port = ctx.port;
-
-    w.setError(0);
-    w.setSeq(1);
-    port.setProgress(ProgressBar::File, 0);
-    w.CRIAR_ARQ(QStringLiteral("DPF") + st.bim + st.ano.right(2) + QStringLiteral("S"));
+    CourtFileFrame file(ctx, {kDPFBBAAS, QStringLiteral("DESPFUNC")});
 
     QList<FunctionRow> rows;
     {
@@ -176,26 +170,19 @@ void gerarDPFBBAAS(GeneratorContext &ctx, AmountQueries how)
         while (c.next())
             rows.append({c.asString(0), c.asString(1), c.asString(2)});
     }
-    port.setProgressMaximum(ProgressBar::File, int(rows.size()) + 2);
-
-    w.writeRecord(w.header(QStringLiteral("DESPFUNC"),
-                           HeaderFields{st.ano, st.bim, st.tipo, st.codorgao, st.nomeorgao}, 10));
-    port.stepProgress(ProgressBar::File);
-    w.stepSeq();
+    file.expectRecords(int(rows.size()));
+    file.header();
 
     FunctionAmounts source(ctx.Conexao, st, how);
     for (const FunctionRow &row : std::as_const(rows)) {
         const Amounts amounts = source.amounts(row.keys());
         const Cents rpnproc = source.rpnproc(row.keys());
-        w.writeRecord(QStringLiteral("1 ") + row.funcao + row.subfuncao + QLatin1Char(' ') + amounts.fields()
-                      + moneyField(rpnproc) + row.tipo + Vazio(43) + w.seqText());
-        port.stepProgress(ProgressBar::File);
-        w.stepSeq();
+        file.record(QStringLiteral("1 ") + row.funcao + row.subfuncao + QLatin1Char(' ') + amounts.fields()
+                    + moneyField(rpnproc) + row.tipo + Vazio(43));
+        file.step();
     }
 
-    w.writeRecord(QStringLiteral("9") + Vazio(149) + w.seqText());
-    port.stepProgress(ProgressBar::File);
-    w.FECHA_ARQ();
+    file.close();
 }
 
 } // namespace tcern

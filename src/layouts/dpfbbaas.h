@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/expense_queries.h"
+#include "courtfile/court_file_name.h"
 #include "courtfile/generator_context.h"
 
 namespace tcern {
@@ -15,6 +16,8 @@ namespace tcern {
 // A carried-over commitment's kind is read from its old category
 // (CATEC_ANT), for its record and for its amount alike; a line or
 // commitment without function or subfunction counts under "00" and "000".
+inline const CourtFileName kDPFBBAAS{QStringLiteral("DPF"), true, QStringLiteral("S")};
+
 void TXTDPFBBAAS(GeneratorContext &ctx);
 
 // The same file with its amounts read as `how` says.

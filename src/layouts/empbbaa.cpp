@@ -3,7 +3,7 @@
 #include "firebird/firebird.h"
 #include "layouts/documents.h"
 #include "base/amount.h"
-#include "courtfile/court_writer.h"
+#include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
 #include "firebird/sql_text.h"
@@ -341,9 +341,10 @@ Commitment readCommitment(const fb::Cursor &c)
     return r;
 }
 
-class Writer {
+// The records of the file, with the checks that go to its error log.
+class Records {
 public:
-    Writer(GeneratorContext &context) : st_(context.state), w_(context.writer), port_(context.port) {}
+    Records(const RunState &st, CourtFileFrame &file) : st_(st), file_(file) {}
 
     void commitment(const Commitment &c)
     {
@@ -427,36 +428,16 @@ public:
               + TamString(c.asString(QStringLiteral("NUMEROEMPENHO")), 12) + Vazio(184));
     }
 
-    void header()
-    {
-        w_.writeRecord(w_.header(QStringLiteral("EMPENHO"),
-                                 HeaderFields{st_.ano, st_.bim, st_.tipo, st_.codorgao, st_.nomeorgao}, 130));
-        port_.stepProgress(ProgressBar::File);
-        port_.processEvents();
-        w_.stepSeq();
-    }
-
-    void trailer()
-    {
-        w_.writeRecord(QLatin1Char('9') + Vazio(269) + w_.seqText());
-        w_.stepSeq();
-    }
-
 private:
-    void write(const QString &fields)
-    {
-        w_.writeRecord(fields + w_.seqText());
-        w_.stepSeq();
-    }
+    void write(const QString &fields) { file_.record(fields); }
 
     void log(const QString &reg, const QString &tabela, const QString &campo, int erro)
     {
-        w_.Log_erro(w_.arq(), reg, w_.seq(), tabela, campo, erro);
+        file_.log(reg, tabela, campo, erro);
     }
 
-    RunState &st_;
-    CourtWriter &w_;
-    UserPort &port_;
+    const RunState &st_;
+    CourtFileFrame &file_;
 };
 
 } // namespace
@@ -464,25 +445,19 @@ private:
 void TXTEMPBBAA(GeneratorContext &context)
 {
     RunState &st = context.state;
-    CourtWriter &w = context.writer;
-    UserPort &port = context.port;
     fb::Database &db = context.Conexao;
 
-    w.setError(0);
-    w.setSeq(1);
-    port.setProgress(ProgressBar::File, 0);
-
-    w.CRIAR_ARQ(QStringLiteral("EMP") + st.bim + st.ano.mid(2, 2));
+    CourtFileFrame file(context, {kEMPBBAA, QStringLiteral("EMPENHO"), 130, HeaderStamp::TimeThenDate, 269});
     const Period period{st.mes1.toInt(), st.mes2.toInt(), st.ano.toInt()};
     const SqlText filter = st.filtro();
 
     QList<Commitment> commitments;
     for (fb::Cursor c = commitmentsQuery(filter, period).open(db); c.next();)
         commitments << readCommitment(c);
-    port.setProgressMaximum(ProgressBar::File, int(commitments.size()) + 2);
+    file.expectRecords(int(commitments.size()));
 
-    Writer out(context);
-    out.header();
+    Records out(st, file);
+    file.header();
 
     PerCommitment payments = paymentsQuery(filter, period);
     PerCommitment annulments = annulmentsQuery(filter, period);
@@ -499,8 +474,7 @@ void TXTEMPBBAA(GeneratorContext &context)
             out.annulment(c);
         for (fb::Cursor c = annulledPayments.run(commitment.pkemp); c.next();)
             out.annulledPayment(c);
-        port.stepProgress(ProgressBar::File);
-        port.processEvents();
+        file.step();
     }
 
     for (fb::Cursor c = earlierPaymentsQuery(filter, period).open(db); c.next();)
@@ -510,9 +484,7 @@ void TXTEMPBBAA(GeneratorContext &context)
     for (fb::Cursor c = earlierAnnulledPaymentsQuery(filter, period).open(db); c.next();)
         out.annulledPayment(c);
 
-    out.trailer();
-    port.stepProgress(ProgressBar::File);
-    w.FECHA_ARQ();
+    file.close();
 }
 
 } // namespace tcern

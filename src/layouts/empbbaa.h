@@ -1,5 +1,6 @@
 #pragma once
 
+#include "courtfile/court_file_name.h"
 #include "courtfile/generator_context.h"
 
 namespace tcern {
@@ -11,6 +12,8 @@ namespace tcern {
 // earlier months of the year; header and trailer. Supplier documents that
 // are missing or fail the CPF/CNPJ check are logged, never fatal. A
 // database error propagates to the run.
+inline const CourtFileName kEMPBBAA{QStringLiteral("EMP"), true, QString()};
+
 void TXTEMPBBAA(GeneratorContext &context);
 
 } // namespace tcern

@@ -1,9 +1,10 @@
 #include "layouts/ldo_annexes.h"
 
 #include "packets/data_packet.h"
+#include "config/local_path.h"
 #include "config/paths.h"
 #include "base/amount.h"
-#include "courtfile/court_writer.h"
+#include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
 #include "base/user_port.h"
@@ -63,11 +64,14 @@ QString text(const DataPacket &cds, const char *name)
 using DetailFields = QString (*)(const DataPacket &);
 
 struct Annex {
-    const char *name;  // the file, without ".TXT"
+    const CourtFileName &name;
     const char *table; // the module's table in the year's data folder
     const char *index; // its key: the order of the detail lines
     HeaderStamp stamp;
     DetailFields detail;
+    // Shown when the table is missing: where the module keeps it.
+    const char *missing;
+    const char *caption;
 };
 
 QString metas(const DataPacket &cds)
@@ -123,61 +127,88 @@ QString riscos(const DataPacket &cds)
            Vazio(60);
 }
 
-// The frame every annex shares: header, one detail line per row in key
-// order, trailer with the count of lines.
+// Header, one detail line per row in key order, trailer; only the detail
+// lines step the file's progress bar.
 void generate(GeneratorContext &ctx, const Annex &annex)
 {
-    CourtWriter &writer = ctx.writer;
-    UserPort &port = ctx.port;
-    const RunState &st = ctx.state;
-    const QString name = QLatin1String(annex.name);
-
-    writer.setError(0);
-    port.setProgress(ProgressBar::File, 0);
-    writer.CRIAR_ARQ(name);
-
-    writer.setSeq(1);
-    const HeaderFields header{st.ano, st.bim, st.tipo, st.codorgao, st.nomeorgao};
-    writer.writeRecord(writer.header(name, header, 10, annex.stamp));
-    writer.stepSeq();
+    CourtFileFrame file(ctx, {annex.name, annex.name.prefix, 10, annex.stamp, 149, false});
+    file.header();
 
     DataPacket CdsXML;
     CdsXML.load(ctx.paths.Retorna_Caminho(QStringLiteral("D")) + QLatin1String(annex.table));
     CdsXML.open();
     CdsXML.setIndexFieldNames(QLatin1String(annex.index));
     CdsXML.first();
-    port.setProgressMaximum(ProgressBar::File, CdsXML.recordCount());
+    file.expectRecords(CdsXML.recordCount());
 
     while (!CdsXML.eof()) {
-        writer.writeRecord(QStringLiteral("1 ") + annex.detail(CdsXML) + writer.seqText());
-        port.stepProgress(ProgressBar::File);
+        file.record(QStringLiteral("1 ") + annex.detail(CdsXML));
+        file.step();
         CdsXML.next();
-        writer.stepSeq();
     }
 
-    writer.writeRecord(QStringLiteral("9") + Vazio(149) + writer.seqText());
-    writer.FECHA_ARQ();
+    file.close();
 }
 
-const Annex kAnexo29{"ANEXO29", "LDOMETAS.XML", "COD", HeaderStamp::TimeThenDate, metas};
-const Annex kAnexo30{"ANEXO30", "LDOAVA.XML", "COD", HeaderStamp::TimeThenDate, avaliacao};
-const Annex kAnexo31{"ANEXO31", "LDOCOMPARA.XML", "COD", HeaderStamp::DateThenTime, comparadas};
-const Annex kAnexo32{"ANEXO32", "LDOPATR.XML", "COD", HeaderStamp::TimeThenDate, patrimonio};
-const Annex kAnexo33{"ANEXO33", "LDOATIVOS.XML", "COD", HeaderStamp::TimeThenDate, ativos};
-const Annex kAnexo35{"ANEXO35", "LDORENUNCIA.XML", "TRIBUTO", HeaderStamp::DateThenTime,
-                     renuncia};
-const Annex kAnexo36{"ANEXO36", "LDOMARGEM.XML", "COD", HeaderStamp::TimeThenDate, margem};
-const Annex kAnexo37{"ANEXO37", "LDORISCO.XML", "COD", HeaderStamp::TimeThenDate, riscos};
+const Annex kAnexo29{kANEXO29, "LDOMETAS.XML", "COD", HeaderStamp::TimeThenDate, metas,
+                     "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Metas Fiscais",
+                     "Anexo 29"};
+const Annex kAnexo30{kANEXO30, "LDOAVA.XML", "COD", HeaderStamp::TimeThenDate, avaliacao,
+                     "\"Avaliação de Cumprimento de Metas Fiscais do Exercício Anterior\" não encontrada.\r"
+                     "Módulo PPA/LDO - Digitação da LDO - Aba Avaliação",
+                     "Anexo 30"};
+const Annex kAnexo31{kANEXO31, "LDOCOMPARA.XML", "COD", HeaderStamp::DateThenTime, comparadas,
+                     "\"Metas Fiscais Atuais comparadas com as Fixadas nos Três Exercícios Anteriores\" não "
+                     "encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Comparadas",
+                     "Anexo 31"};
+const Annex kAnexo32{kANEXO32, "LDOPATR.XML", "COD", HeaderStamp::TimeThenDate, patrimonio,
+                     "\"Evolução do Patrimônio Líquido\" não encontrado\rMódulo PPA/LDO - Digitação da LDO - "
+                     "Aba Patrimônio",
+                     "Anexo 32"};
+const Annex kAnexo33{kANEXO33, "LDOATIVOS.XML", "COD", HeaderStamp::TimeThenDate, ativos,
+                     "\"Origem e Aplicação dos Recursos Obtidos com Alienação de Bens\" não encontrado\r"
+                     "Módulo PPA/LDO - Digitação da LDO - Aba Alienação Ativos",
+                     "Anexo 33"};
+const Annex kAnexo35{kANEXO35, "LDORENUNCIA.XML", "TRIBUTO", HeaderStamp::DateThenTime, renuncia,
+                     "\"Estimativa e Compensação da Renúncia de Receita\" não encontrada\rMódulo PPA/LDO - "
+                     "Digitação da LDO - Aba Renúncia Receita",
+                     "Anexo 35"};
+const Annex kAnexo36{kANEXO36, "LDOMARGEM.XML", "COD", HeaderStamp::TimeThenDate, margem,
+                     "\"Margem de Expansão das Despesas Obrigatórias de Caráter Continuado\" não encontrada\r"
+                     "Módulo PPA/LDO - Digitação da LDO - Aba Margem",
+                     "Anexo 36"};
+const Annex kAnexo37{kANEXO37, "LDORISCO.XML", "COD", HeaderStamp::TimeThenDate, riscos,
+                     "\"Demonstrativo de Riscos e Providências\" não encontrada\rMódulo PPA/LDO - Digitação "
+                     "da LDO - Aba Riscos",
+                     "Anexo 37"};
+
+// The module's table must be in the year's data folder.
+bool tableReady(const Annex &annex, const SourceCheckContext &ctx)
+{
+    if (localFileExists(ctx.paths.Retorna_Caminho(QStringLiteral("D")) + QLatin1String(annex.table)))
+        return true;
+    ctx.port.showMessage(QString::fromUtf8(annex.missing), QString::fromUtf8(annex.caption),
+                         MessageIcon::Error);
+    return false;
+}
 
 } // namespace
 
 void ANEXO29(GeneratorContext &ctx) { generate(ctx, kAnexo29); }
+bool ANEXO29_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo29, ctx); }
 void ANEXO30(GeneratorContext &ctx) { generate(ctx, kAnexo30); }
+bool ANEXO30_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo30, ctx); }
 void ANEXO31(GeneratorContext &ctx) { generate(ctx, kAnexo31); }
+bool ANEXO31_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo31, ctx); }
 void ANEXO32(GeneratorContext &ctx) { generate(ctx, kAnexo32); }
+bool ANEXO32_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo32, ctx); }
 void ANEXO33(GeneratorContext &ctx) { generate(ctx, kAnexo33); }
+bool ANEXO33_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo33, ctx); }
 void ANEXO35(GeneratorContext &ctx) { generate(ctx, kAnexo35); }
+bool ANEXO35_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo35, ctx); }
 void ANEXO36(GeneratorContext &ctx) { generate(ctx, kAnexo36); }
+bool ANEXO36_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo36, ctx); }
 void ANEXO37(GeneratorContext &ctx) { generate(ctx, kAnexo37); }
+bool ANEXO37_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo37, ctx); }
 
 } // namespace tcern

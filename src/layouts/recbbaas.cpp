@@ -3,7 +3,7 @@
 #include "packets/data_packet.h"
 #include "firebird/firebird.h"
 #include "base/amount.h"
-#include "courtfile/court_writer.h"
+#include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
 #include "firebird/sql_text.h"
@@ -190,26 +190,23 @@ QList<RevenueRow> readRevenue(fb::Database &db, const SqlText &sql)
     return rows;
 }
 
-void validate(GeneratorContext &ctx, const RevenueRow &r)
+void validate(CourtFileFrame &file, DataPacket &codes, const RevenueRow &r)
 {
-    CourtWriter &w = ctx.writer;
     const QString reg = QStringLiteral("1");
     const QString r9 = QStringLiteral("CODIGO DA RECEITA TCE: ") + r.receita;
     if (r.receita.trimmed().isEmpty())
-        w.Log_erro(w.arq(), reg, w.seq(), kTabelaClassificacao, QStringLiteral("RECEITA TCE"), 1);
-    if (!ctx.QrAux1.locate(QStringLiteral("codre"), r.receita))
-        w.Log_erro(w.arq(), reg, w.seq(), kTabelaClassificacao,
-                   QStringLiteral("CODIGO DA RECEITA: ") + r.receita, 7);
-    else if (ctx.QrAux1.field(QStringLiteral("mov")).asString() == QLatin1String("0"))
-        w.Log_erro(w.arq(), reg, w.seq(), kTabelaClassificacao, r9, 5);
+        file.log(reg, kTabelaClassificacao, QStringLiteral("RECEITA TCE"), 1);
+    if (!codes.locate(QStringLiteral("codre"), r.receita))
+        file.log(reg, kTabelaClassificacao, QStringLiteral("CODIGO DA RECEITA: ") + r.receita, 7);
+    else if (codes.field(QStringLiteral("mov")).asString() == QLatin1String("0"))
+        file.log(reg, kTabelaClassificacao, r9, 5);
     // Deductions are stored as negative amounts, so their year lies at or
     // below their bimester; every other revenue's lies at or above it.
     const bool deducao = r.receita.startsWith(QLatin1Char('9'));
     if ((deducao && r.realizExerc > r.realizBim) || (!deducao && r.realizBim > r.realizExerc))
-        w.Log_erro(w.arq(), reg, w.seq(), kTabelaClassificacao, r9, 6);
+        file.log(reg, kTabelaClassificacao, r9, 6);
     if (r.foncodigo.trimmed().isEmpty())
-        w.Log_erro(w.arq(), reg, w.seq(), QStringLiteral("RECEITA"),
-                   QStringLiteral("FONTE DE RECURSO DA RECEITA: ") + r.receita, 1);
+        file.log(reg, QStringLiteral("RECEITA"), QStringLiteral("FONTE DE RECURSO DA RECEITA: ") + r.receita, 1);
 }
 
 } // namespace
@@ -227,47 +224,30 @@ DeductionScheme esquemaDeducao(fb::Database &conexao)
 void TXTRECBBAAS(GeneratorContext &ctx)
 {
     RunState &st = ctx.state;
-    CourtWriter &w = ctx.writer;
-
-    w.setError(0);
-    w.setSeq(1);
-    ctx.port.setProgress(ProgressBar::File, 0);
-    w.CRIAR_ARQ(QStringLiteral("REC") + st.bim + st.ano.right(2) + QStringLiteral("S"));
+    CourtFileFrame file(ctx, {kRECBBAAS, QStringLiteral("RECEITA")});
 
     const DeductionScheme scheme = esquemaDeducao(ctx.Conexao);
     const QList<RevenueRow> revenue = readRevenue(
         ctx.Conexao, scheme == DeductionScheme::Table95 ? revenueQuery95(st) : revenueQuery97(st));
-    ctx.port.setProgressMaximum(ProgressBar::File, int(revenue.size()) + 2);
-
-    w.writeRecord(w.header(QStringLiteral("RECEITA"),
-                           HeaderFields{st.ano, st.bim, st.tipo, st.codorgao, st.nomeorgao}, 10));
-    ctx.port.stepProgress(ProgressBar::File);
-    w.stepSeq();
+    file.expectRecords(int(revenue.size()));
+    file.header();
 
     {
         fb::Cursor c = sourceQuery(st, scheme).open(ctx.Conexao);
-        while (c.next()) {
-            w.writeRecord(QStringLiteral("1")
-                          + TamString(c.asString(QStringLiteral("FONTERECURSO")), 3)
-                          + TamString(c.asString(QStringLiteral("FONCODIGODESCR")), 255)
-                          + Vazio(11) + w.seqText());
-            w.stepSeq();
-        }
+        while (c.next())
+            file.record(QStringLiteral("1") + TamString(c.asString(QStringLiteral("FONTERECURSO")), 3)
+                        + TamString(c.asString(QStringLiteral("FONCODIGODESCR")), 255) + Vazio(11));
     }
 
     for (const RevenueRow &r : revenue) {
-        validate(ctx, r);
-        w.writeRecord(QStringLiteral("2 ") + TamString(r.receita, 9) + moneyField(r.prevInicial)
-                      + moneyField(r.prevAtual) + moneyField(r.realizBim)
-                      + moneyField(r.realizExerc) + TamString(r.foncodigo, 3) + Vazio(80)
-                      + w.seqText());
-        ctx.port.stepProgress(ProgressBar::File);
-        w.stepSeq();
+        validate(file, ctx.QrAux1, r);
+        file.record(QStringLiteral("2 ") + TamString(r.receita, 9) + moneyField(r.prevInicial)
+                    + moneyField(r.prevAtual) + moneyField(r.realizBim) + moneyField(r.realizExerc)
+                    + TamString(r.foncodigo, 3) + Vazio(80));
+        file.step();
     }
 
-    w.writeRecord(QStringLiteral("9") + Vazio(149) + w.seqText());
-    ctx.port.stepProgress(ProgressBar::File);
-    w.FECHA_ARQ();
+    file.close();
 }
 
 } // namespace tcern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "courtfile/court_file_name.h"
 #include "courtfile/generator_context.h"
 
 namespace tcern {
@@ -23,6 +24,8 @@ DeductionScheme esquemaDeducao(fb::Database &conexao);
 // and source with forecasts and realised amounts, trailer. Every revenue row
 // is checked against the court's revenue code table (ctx.QrAux1); findings
 // go to the error log and the record is written as read.
+inline const CourtFileName kRECBBAAS{QStringLiteral("REC"), true, QStringLiteral("S")};
+
 void TXTRECBBAAS(GeneratorContext &ctx);
 
 } // namespace tcern

@@ -4,59 +4,18 @@
 #include "layouts/court_files.h"
 #include "siai/siai_annexes.h"
 #include "siai/siai_location.h"
-#include "siai/siai_sources_check.h"
 #include "base/user_port.h"
 #include "run/workbench.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace tcern {
 
 namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
-
-struct LdoFile {
-    const char *box;
-    const char *file;
-    const char *message;
-    const char *caption;
-};
-
-// Files of the PPA/LDO module that the annual annexes read.
-const LdoFile kLdoFiles[] = {
-    {"CkAnx29", "LDOMETAS.XML",
-     "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Metas Fiscais",
-     "Anexo 29"},
-    {"CkAnx30", "LDOAVA.XML",
-     "\"Avaliação de Cumprimento de Metas Fiscais do Exercício Anterior\" não encontrada.\r"
-     "Módulo PPA/LDO - Digitação da LDO - Aba Avaliação",
-     "Anexo 30"},
-    {"CkAnx31", "LDOCOMPARA.XML",
-     "\"Metas Fiscais Atuais comparadas com as Fixadas nos Três Exercícios Anteriores\" não "
-     "encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Comparadas",
-     "Anexo 31"},
-    {"CkAnx32", "LDOPATR.XML",
-     "\"Evolução do Patrimônio Líquido\" não encontrado\rMódulo PPA/LDO - Digitação da LDO - "
-     "Aba Patrimônio",
-     "Anexo 32"},
-    {"CkAnx33", "LDOATIVOS.XML",
-     "\"Origem e Aplicação dos Recursos Obtidos com Alienação de Bens\" não encontrado\r"
-     "Módulo PPA/LDO - Digitação da LDO - Aba Alienação Ativos",
-     "Anexo 33"},
-    {"CkAnx35", "LDORENUNCIA.XML",
-     "\"Estimativa e Compensação da Renúncia de Receita\" não encontrada\rMódulo PPA/LDO - "
-     "Digitação da LDO - Aba Renúncia Receita",
-     "Anexo 35"},
-    {"CkAnx36", "LDOMARGEM.XML",
-     "\"Margem de Expansão das Despesas Obrigatórias de Caráter Continuado\" não encontrada\r"
-     "Módulo PPA/LDO - Digitação da LDO - Aba Margem",
-     "Anexo 36"},
-    {"CkAnx37", "LDORISCO.XML",
-     "\"Demonstrativo de Riscos e Providências\" não encontrada\rMódulo PPA/LDO - Digitação "
-     "da LDO - Aba Riscos",
-     "Anexo 37"},
-};
 
 bool hasRow(fb::Database &db, const QString &sql)
 {
@@ -73,9 +32,38 @@ QString entityCode(const QString &line)
 
 } // namespace
 
-GenerationRun::GenerationRun(Workbench &workbench, RunWindow &window,
-                             const QList<CourtFileEntry> &files)
-    : wb_(workbench), window_(window), files_(files)
+void RunOptions::choose(const QString &box)
+{
+    QSet<QString> boxes;
+    for (const CourtFileEntry *f : std::as_const(files))
+        boxes.insert(f->box);
+    for (const SiaiAnnexEntry *a : std::as_const(annexes))
+        boxes.insert(a->box);
+    boxes.insert(box);
+    files = chosenFiles(courtFiles(), boxes);
+    annexes = chosenAnnexes(siaiAnnexes(), boxes);
+}
+
+QList<const CourtFileEntry *> chosenFiles(const QList<CourtFileEntry> &table, const QSet<QString> &boxes)
+{
+    QList<const CourtFileEntry *> chosen;
+    for (const CourtFileEntry &f : table)
+        if (boxes.contains(f.box))
+            chosen << &f;
+    return chosen;
+}
+
+QList<const SiaiAnnexEntry *> chosenAnnexes(const QList<SiaiAnnexEntry> &table, const QSet<QString> &boxes)
+{
+    QList<const SiaiAnnexEntry *> chosen;
+    for (const SiaiAnnexEntry &a : table)
+        if (boxes.contains(a.box))
+            chosen << &a;
+    return chosen;
+}
+
+GenerationRun::GenerationRun(Workbench &workbench, RunWindow &window)
+    : wb_(workbench), window_(window)
 {
 }
 
@@ -83,11 +71,6 @@ bool GenerationRun::stop(const QString &message)
 {
     wb_.port().showMessage(message, kAtencao, MessageIcon::Warning);
     return false;
-}
-
-QString GenerationRun::dataFile(const QString &name) const
-{
-    return wb_.paths().Retorna_Caminho(QStringLiteral("D")) + name;
 }
 
 bool GenerationRun::checkFund(const RunOptions &options)
@@ -135,10 +118,7 @@ bool GenerationRun::checkCarriedOverCommitments()
 
 bool GenerationRun::checkSiaiPath(const RunOptions &options)
 {
-    bool any = false;
-    for (const auto &annex : siaiAnnexes())
-        any = any || options.boxes.contains(annex.box);
-    if (!any)
+    if (options.annexes.isEmpty())
         return true;
 
     if (!wb_.port().ask(
@@ -164,23 +144,22 @@ bool GenerationRun::checkSiaiPath(const RunOptions &options)
     return true;
 }
 
-bool GenerationRun::checkSiaiSources(const RunOptions &options)
+// The SIAI annexes' report files, then the annual annexes' tables, each in
+// its rank; the first failure stops the run.
+bool GenerationRun::checkSources(const RunOptions &options)
 {
-    const QString folder = wb_.paths().Retorna_Caminho(QStringLiteral("D"));
-    return checkSiaiSourceFiles(folder, options.boxes, options.bimIndex, wb_.port());
-}
-
-bool GenerationRun::checkLdoFiles(const RunOptions &options)
-{
-    for (const LdoFile &ldo : kLdoFiles) {
-        if (!options.boxes.contains(QLatin1String(ldo.box)))
-            continue;
-        if (localFileExists(dataFile(QLatin1String(ldo.file))))
-            continue;
-        wb_.port().showMessage(QString::fromUtf8(ldo.message), QString::fromUtf8(ldo.caption),
-                               MessageIcon::Error);
-        return false;
-    }
+    const SourceCheckContext context{wb_.paths(), wb_.port(), options.bimIndex};
+    const auto ranked = [](auto list) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto *a, const auto *b) { return a->checkRank < b->checkRank; });
+        return list;
+    };
+    for (const SiaiAnnexEntry *annex : ranked(options.annexes))
+        if (annex->checkSources && annex->runsIn(options.bimIndex) && !annex->checkSources(context))
+            return false;
+    for (const CourtFileEntry *file : ranked(options.files))
+        if (file->checkSources && !file->checkSources(context))
+            return false;
     return true;
 }
 
@@ -258,10 +237,10 @@ void GenerationRun::generate(const RunOptions &options)
     UserPort &port = wb_.port();
     GeneratorContext context{wb_.state(), wb_.Conexao(), wb_.writer(), port, wb_.paths(),
                              wb_.QrAux1()};
-    for (const CourtFileEntry &file : files_) {
-        if (!options.boxes.contains(file.box) || !file.generate)
+    for (const CourtFileEntry *file : options.files) {
+        if (!file->available())
             continue;
-        file.generate(context);
+        file->generate(context);
         port.stepProgress(ProgressBar::Run);
     }
 }
@@ -281,7 +260,7 @@ RunOutcome GenerationRun::gerarClick(const RunOptions &options)
         writer.setError2(0);
 
         if (!checkFund(options) || !checkFolder(options) || !checkCarriedOverCommitments() ||
-            !checkSiaiPath(options) || !checkSiaiSources(options) || !checkLdoFiles(options))
+            !checkSiaiPath(options) || !checkSources(options))
             return RunOutcome::Stopped;
 
         // 9. The run's bimester, months and year.
@@ -297,8 +276,8 @@ RunOutcome GenerationRun::gerarClick(const RunOptions &options)
 
         // 12. Progress: one step per court file.
         int files = 0;
-        for (const CourtFileEntry &file : files_)
-            if (options.boxes.contains(file.box) && file.generate)
+        for (const CourtFileEntry *file : options.files)
+            if (file->available())
                 ++files;
         port.setProgress(ProgressBar::File, 0);
         port.setProgress(ProgressBar::Run, 0);
@@ -313,7 +292,8 @@ RunOutcome GenerationRun::gerarClick(const RunOptions &options)
         generate(options);
 
         // 15. The SIAI imports of the ticked annexes.
-        ImportarAnexosSiai(wb_, QStringList(options.boxes.begin(), options.boxes.end()));
+        SiaiContext siai{st, wb_.Conexao(), port, wb_.paths()};
+        ImportarAnexosSiai(siai, options.annexes);
     } catch (const std::exception &e) {
         writer.abandon();
         failure_ = QString::fromStdString(e.what());

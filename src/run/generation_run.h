@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/court_files.h"
+#include "siai/siai_annexes.h"
 
 #include <QSet>
 #include <QString>
@@ -18,10 +19,21 @@ struct RunOptions {
     int bimIndex = 0;        // 0..5
     bool regeneration = false;
     QString outputFolder; // edtLocal, ending with a separator
-    // Object names of the ticked boxes: court files (rbrecbbaas, CkAnx29 ...)
-    // and SIAI annexes (Imp3 ...).
-    QSet<QString> boxes;
+    // The chosen court files, in the order they are written, and the
+    // chosen SIAI annexes. The window maps its ticked boxes onto them, the
+    // command line its names.
+    QList<const CourtFileEntry *> files;
+    QList<const SiaiAnnexEntry *> annexes;
+
+    // Chooses the court file or SIAI annex of the program's tables whose
+    // box is `box`, keeping the tables' order; an unknown box is passed
+    // over.
+    void choose(const QString &box);
 };
+
+// The entries of `table` whose boxes are among `boxes`, in the table's order.
+QList<const CourtFileEntry *> chosenFiles(const QList<CourtFileEntry> &table, const QSet<QString> &boxes);
+QList<const SiaiAnnexEntry *> chosenAnnexes(const QList<SiaiAnnexEntry> &table, const QSet<QString> &boxes);
 
 // What the run needs of the window besides messages: moving the focus to
 // the control a failed check names, and locking the controls while it
@@ -48,10 +60,7 @@ enum class RunOutcome {
 // over to the SIAI imports and reports the outcome.
 class GenerationRun {
 public:
-    // `files` is the table of court files in their order; the program's own
-    // unless a test brings another.
-    GenerationRun(Workbench &workbench, RunWindow &window,
-                  const QList<CourtFileEntry> &files = courtFiles());
+    GenerationRun(Workbench &workbench, RunWindow &window);
 
     RunOutcome gerarClick(const RunOptions &options);
 
@@ -63,17 +72,14 @@ private:
     bool checkFolder(const RunOptions &options);
     bool checkCarriedOverCommitments();
     bool checkSiaiPath(const RunOptions &options);
-    bool checkSiaiSources(const RunOptions &options);
-    bool checkLdoFiles(const RunOptions &options);
+    bool checkSources(const RunOptions &options);
     bool checkPaymentsApportioned();
     bool readOrgan(const RunOptions &options);
     void generate(const RunOptions &options);
     bool stop(const QString &message);
-    QString dataFile(const QString &name) const;
 
     Workbench &wb_;
     RunWindow &window_;
-    const QList<CourtFileEntry> &files_;
     QString failure_;
 };
 

@@ -3,11 +3,11 @@
 #include "packets/data_packet.h"
 #include "firebird/firebird.h"
 #include "config/local_path.h"
+#include "config/paths.h"
+#include "siai/siai_context.h"
 #include "siai/siai_import.h"
-#include "siai/siai_standin.h"
 #include "courtfile/run_state.h"
 #include "base/user_port.h"
-#include "run/workbench.h"
 
 #include <QHash>
 
@@ -324,17 +324,17 @@ QString seqAnteriorAnexo03(const QString &campo)
     return seq.value(campo);
 }
 
-void ImportarAnexo03(Workbench &wb)
+void ImportarAnexo03(SiaiContext &ctx)
 {
-    const RunState &st = wb.state();
+    const RunState &st = ctx.state;
     const QString year = siaiYear(st);
     const QString mes1 = anoMes(st.mes1, year);
     const QString mes2 = anoMes(st.mes2, year);
     const QString previsao = anoMesPrevisao(st);
-    fb::Database &db = wb.Conexao();
+    fb::Database &db = ctx.Conexao;
 
     {
-        SiaiAnnexSession session(wb, QStringLiteral("03"), kTabela);
+        SiaiAnnexSession session(ctx, QStringLiteral("03"), kTabela);
         SiaiLink &link = session.link();
         bool importar = true;
         if (link.hasRows(QStringLiteral("select * from tabanexo03movimento where (ANOMES = ?) OR "
@@ -343,7 +343,7 @@ void ImportarAnexo03(Workbench &wb)
             importar = session.askReplace();
 
         if (importar) {
-            AguardeVista aguarde(wb.port(), QStringLiteral("03"));
+            AguardeVista aguarde(ctx.port, QStringLiteral("03"));
             DataPacket campos;
             link.query(campos, kCatalogo);
 
@@ -365,7 +365,7 @@ void ImportarAnexo03(Workbench &wb)
                     ded = valor;
                 alvo.setCents(QStringLiteral("VALOR"), c == QLatin1String("3") ? rec - ded : valor);
                 alvo.post();
-                wb.port().processEvents();
+                ctx.port.processEvents();
             }
             session.writeBack(alvo, porChave(), QStringLiteral("CAMPO"));
 
@@ -403,7 +403,7 @@ void ImportarAnexo03(Workbench &wb)
                                       rcl ? recPrevisao - dedPrevisao : saldo);
                 alvo2.post();
                 alvoPrevisao.post();
-                wb.port().processEvents();
+                ctx.port.processEvents();
             }
             session.writeBack(alvo2, porChave(), QStringLiteral("CAMPO"));
             session.writeBack(alvoPrevisao, porChave(), QStringLiteral("CAMPO"));
@@ -412,18 +412,18 @@ void ImportarAnexo03(Workbench &wb)
         session.commit();
     }
 
-    ExportarRCLAnterior(wb, st.siaiPath);
+    ExportarRCLAnterior(ctx, st.siaiPath);
 }
 
-void ExportarRCLAnterior(Workbench &wb, const QString &siaiPath)
+void ExportarRCLAnterior(SiaiContext &ctx, const QString &siaiPath)
 {
-    UserPort &port = wb.port();
+    UserPort &port = ctx.port;
     if (!port.ask(QStringLiteral("Deseja Exportar a Receita Corrente Líquida do Exercício Anterior "
                                  "Digitada na LC101?"),
                   QString(), MessageIcon::Question, true))
         return;
 
-    const QString arquivo = wb.paths().Retorna_Caminho(QStringLiteral("D")) + kArquivoAnterior;
+    const QString arquivo = ctx.paths.Retorna_Caminho(QStringLiteral("D")) + kArquivoAnterior;
     if (!localFileExists(arquivo)) {
         port.showMessage(QStringLiteral("Dados para Receita Corrente Líquida não encontrado. Acesse "
                                         "o módulo LC101 e digite os dados do Anexo 3"),
@@ -433,9 +433,9 @@ void ExportarRCLAnterior(Workbench &wb, const QString &siaiPath)
     DataPacket anterior;
     anterior.load(localPath(arquivo));
     anterior.setIndexFieldNames(QStringLiteral("SEQ"));
-    const QString anoAnterior = QString::number(wb.state().ano.toInt() - 1);
+    const QString anoAnterior = QString::number(ctx.state.ano.toInt() - 1);
 
-    SiaiAnnexSession session(wb, QStringLiteral("03"), kTabela, siaiPath);
+    SiaiAnnexSession session(ctx, QStringLiteral("03"), kTabela, siaiPath);
     SiaiLink &link = session.link();
     if (link.hasRows(QStringLiteral("select * from tabanexo03movimento where anomes <= ? "),
                      {QStringLiteral("12") + anoAnterior}) &&

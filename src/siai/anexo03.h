@@ -13,7 +13,7 @@
 
 namespace tcern {
 
-class Workbench;
+struct SiaiContext;
 struct RunState;
 
 // The value query of a field code for a month: the revenue entered in that
@@ -34,9 +34,9 @@ QString seqAnteriorAnexo03(const QString &campo);
 
 // The current year's import; then ExportarRCLAnterior, whatever the answer
 // to the replacement question.
-void ImportarAnexo03(Workbench &workbench);
+void ImportarAnexo03(SiaiContext &ctx);
 
 // The previous year's twelve months from "ANX3_RCL_P407_Dados.XML".
-void ExportarRCLAnterior(Workbench &workbench, const QString &siaiPath);
+void ExportarRCLAnterior(SiaiContext &ctx, const QString &siaiPath);
 
 } // namespace tcern

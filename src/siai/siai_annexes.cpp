@@ -1,22 +1,23 @@
 #include "siai/siai_annexes.h"
 
+#include "courtfile/run_state.h"
 #include "siai/anexo03.h"
-#include "run/workbench.h"
+#include "siai/siai_sources_check.h"
 
 namespace tcern {
 
 const QList<SiaiAnnexEntry> &siaiAnnexes()
 {
     static const QList<SiaiAnnexEntry> annexes = {
-        {QStringLiteral("Imp3"), QStringLiteral("03"), ImportarAnexo03},
-        {QStringLiteral("Imp5"), QStringLiteral("05"), nullptr},
-        {QStringLiteral("Imp6"), QStringLiteral("06"), nullptr},
-        {QStringLiteral("Imp7"), QStringLiteral("07"), nullptr},
-        {QStringLiteral("Imp15"), QStringLiteral("15"), nullptr},
-        {QStringLiteral("Imp12"), QStringLiteral("12"), nullptr},
-        {QStringLiteral("Imp16"), QStringLiteral("16"), nullptr},
-        {QStringLiteral("Imp11"), QStringLiteral("11"), nullptr},
-        {QStringLiteral("Imp26"), QStringLiteral("26"), nullptr},
+        {"Imp3", "03", nullptr, 0, false, ImportarAnexo03},
+        {"Imp5", "05", fonteAnexo05, 1, false, nullptr},
+        {"Imp6", "06", fonteAnexo06, 2, false, nullptr},
+        {"Imp7", "07", fonteAnexo07, 6, false, nullptr},
+        {"Imp15", "15", nullptr, 0, false, nullptr},
+        {"Imp12", "12", fonteAnexo12, 4, false, nullptr},
+        {"Imp16", "16", fonteAnexo16, 5, true, nullptr},
+        {"Imp11", "11", fonteAnexo11, 3, false, nullptr},
+        {"Imp26", "26", nullptr, 0, false, nullptr},
     };
     return annexes;
 }
@@ -41,15 +42,12 @@ const SiaiAnnexEntry *siaiAnnexByNumber(const QString &number)
     return nullptr;
 }
 
-void ImportarAnexosSiai(Workbench &workbench, const QStringList &boxes)
+void ImportarAnexosSiai(SiaiContext &ctx, const QList<const SiaiAnnexEntry *> &chosen)
 {
-    const int bimIndex = workbench.state().bimIndex;
     for (const auto &annex : siaiAnnexes()) {
-        if (!boxes.contains(annex.box) || !annex.importar)
+        if (!chosen.contains(&annex) || !annex.available() || !annex.runsIn(ctx.state.bimIndex))
             continue;
-        if (annex.number == QLatin1String("16") && bimIndex != 2 && bimIndex != 5)
-            continue;
-        annex.importar(workbench);
+        annex.importar(ctx);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "packets/data_packet_values.h"
 #include "courtfile/run_state.h"
 #include "base/user_port.h"
-#include "run/workbench.h"
 
 #include <cmath>
 
@@ -84,14 +83,14 @@ QString mensagemLinhaRecusada(const QString &annex, const QString &field, const 
            QLatin1Char('\r') + text;
 }
 
-SiaiAnnexSession::SiaiAnnexSession(Workbench &workbench, QString annex, QString table)
-    : SiaiAnnexSession(workbench, std::move(annex), std::move(table), workbench.state().siaiPath)
+SiaiAnnexSession::SiaiAnnexSession(SiaiContext &ctx, QString annex, QString table)
+    : SiaiAnnexSession(ctx, std::move(annex), std::move(table), ctx.state.siaiPath)
 {
 }
 
-SiaiAnnexSession::SiaiAnnexSession(Workbench &workbench, QString annex, QString table,
+SiaiAnnexSession::SiaiAnnexSession(SiaiContext &ctx, QString annex, QString table,
                                    const QString &siaiPath)
-    : wb_(workbench), annex_(std::move(annex)), table_(std::move(table))
+    : ctx_(ctx), annex_(std::move(annex)), table_(std::move(table))
 {
     link_.ConectarSiai(siaiPath);
     link_.beginTransaction();
@@ -109,7 +108,7 @@ SiaiAnnexSession::~SiaiAnnexSession()
 
 QString SiaiAnnexSession::bimReferencia() const
 {
-    return BimReferencia(wb_.state());
+    return BimReferencia(ctx_.state);
 }
 
 bool SiaiAnnexSession::periodHasRows()
@@ -121,12 +120,12 @@ bool SiaiAnnexSession::periodHasRows()
 
 bool SiaiAnnexSession::askReplace()
 {
-    return askReplace(perguntaSubstituir(annex_, wb_.state().bim));
+    return askReplace(perguntaSubstituir(annex_, ctx_.state.bim));
 }
 
 bool SiaiAnnexSession::askReplace(const QString &question)
 {
-    return wb_.port().ask(question, QStringLiteral("Atenção"), MessageIcon::Question, false);
+    return ctx_.port.ask(question, QStringLiteral("Atenção"), MessageIcon::Question, false);
 }
 
 void SiaiAnnexSession::deletePeriod()

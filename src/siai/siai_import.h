@@ -10,6 +10,7 @@
 // period with its old rows gone and its new rows half written. Annexes
 // imported before the failing one stay.
 
+#include "siai/siai_context.h"
 #include "siai/siai_link.h"
 #include "firebird/sql_text.h"
 
@@ -17,7 +18,6 @@
 
 namespace tcern {
 
-class Workbench;
 class UserPort;
 struct RunState;
 class DataPacket;
@@ -65,19 +65,19 @@ private:
 // commit() makes the annex's work final; leaving the scope without it
 // rolls everything back and closes the link.
 //
-//   SiaiAnnexSession s(wb, "05", "TABANEXO05MOVIMENTO");
+//   SiaiAnnexSession s(ctx, "05", "TABANEXO05MOVIMENTO");
 //   if (s.periodHasRows() && !s.askReplace()) return;     // skipped
 //   s.deletePeriod();
 //   DataPacket target; s.queryPeriod(target);
 //   DataPacket campos; s.link().query(campos, "select * from tabanexo05campos ORDER BY CAMPO ASC");
-//   AguardeVista wait(wb.port(), "05");
+//   AguardeVista wait(ctx.port, "05");
 //   ... append rows, s.writeBack(target) after each ...
 //   s.commit();
 class SiaiAnnexSession {
 public:
-    SiaiAnnexSession(Workbench &workbench, QString annex, QString table);
+    SiaiAnnexSession(SiaiContext &ctx, QString annex, QString table);
     // On another SIAI file than the run's.
-    SiaiAnnexSession(Workbench &workbench, QString annex, QString table, const QString &siaiPath);
+    SiaiAnnexSession(SiaiContext &ctx, QString annex, QString table, const QString &siaiPath);
     ~SiaiAnnexSession();
     SiaiAnnexSession(const SiaiAnnexSession &) = delete;
     SiaiAnnexSession &operator=(const SiaiAnnexSession &) = delete;
@@ -109,7 +109,7 @@ public:
     void commit();
 
 private:
-    Workbench &wb_;
+    SiaiContext &ctx_;
     QString annex_;
     QString table_;
     SiaiLink link_;

@@ -4,6 +4,8 @@
 #include "base/error.h"
 #include "config/local_path.h"
 #include "base/user_port.h"
+#include "config/paths.h"
+#include "courtfile/generator_context.h"
 
 namespace tcern {
 
@@ -104,10 +106,9 @@ public:
         return true;
     }
 
+    // Called in the third and sixth bimesters only.
     bool anexo16()
     {
-        if (bimIndex_ != 2 && bimIndex_ != 5)
-            return true;
         const QString head = QStringLiteral("Para efetuar a importação para o Anexo 16 do Siai é "
                                             "necessário efetuar a Geração do Anexo 02 do ");
         if (!load("P632AX02BMA.XML"))
@@ -143,26 +144,43 @@ private:
 
 } // namespace
 
-bool checkSiaiSourceFiles(const QString &dataFolder, const QSet<QString> &boxes, int bimIndex,
-                          UserPort &port)
+namespace {
+
+Checker checker(const SourceCheckContext &ctx)
 {
-    Checker check(dataFolder, bimIndex, port);
-    auto ticked = [&](const char *box) { return boxes.contains(QLatin1String(box)); };
-    if (ticked("Imp5") &&
-        !check.bimesterAndUnit("RREO_ANX6.XML", "bimestre", "unidade", needs("05", "06")))
-        return false;
-    if (ticked("Imp6") && !check.anexo06())
-        return false;
-    if (ticked("Imp11") &&
-        !check.bimesterAndUnit("ANX10_577.XML", "BIM", "UNIDADE", needs("11", "10")))
-        return false;
-    if (ticked("Imp12") && !check.anexo12())
-        return false;
-    if (ticked("Imp16") && !check.anexo16())
-        return false;
-    if (ticked("Imp7") && !check.anexo07())
-        return false;
-    return true;
+    return Checker(ctx.paths.Retorna_Caminho(QStringLiteral("D")), ctx.bimIndex, ctx.port);
+}
+
+} // namespace
+
+bool fonteAnexo05(const SourceCheckContext &ctx)
+{
+    return checker(ctx).bimesterAndUnit("RREO_ANX6.XML", "bimestre", "unidade", needs("05", "06"));
+}
+
+bool fonteAnexo06(const SourceCheckContext &ctx)
+{
+    return checker(ctx).anexo06();
+}
+
+bool fonteAnexo07(const SourceCheckContext &ctx)
+{
+    return checker(ctx).anexo07();
+}
+
+bool fonteAnexo11(const SourceCheckContext &ctx)
+{
+    return checker(ctx).bimesterAndUnit("ANX10_577.XML", "BIM", "UNIDADE", needs("11", "10"));
+}
+
+bool fonteAnexo12(const SourceCheckContext &ctx)
+{
+    return checker(ctx).anexo12();
+}
+
+bool fonteAnexo16(const SourceCheckContext &ctx)
+{
+    return checker(ctx).anexo16();
 }
 
 } // namespace tcern

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QSet>
-#include <QString>
-
 namespace tcern {
 
-class UserPort;
+struct SourceCheckContext;
 
-// Before anything is written, the fiscal-report files that the ticked SIAI
-// annexes read must be there, for the chosen bimester and in units (not
-// thousands). Shows the first failure and returns false.
-bool checkSiaiSourceFiles(const QString &dataFolder, const QSet<QString> &boxes, int bimIndex,
-                          UserPort &port);
+// Before anything is written, the fiscal-report file that a ticked SIAI
+// annex reads must be in the year's data folder, for the chosen bimester
+// and in units (not thousands). Each shows its failure and returns false.
+bool fonteAnexo05(const SourceCheckContext &ctx);
+bool fonteAnexo06(const SourceCheckContext &ctx);
+bool fonteAnexo07(const SourceCheckContext &ctx);
+bool fonteAnexo11(const SourceCheckContext &ctx);
+bool fonteAnexo12(const SourceCheckContext &ctx);
+// Run only at the end of a semester (third and sixth bimesters).
+bool fonteAnexo16(const SourceCheckContext &ctx);
 
 } // namespace tcern

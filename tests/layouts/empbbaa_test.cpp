@@ -393,7 +393,7 @@ TEST(EmpRun, TheBoxWritesTheFileInARun)
     RunFixture f;
     RunOptions options = f.options();
     options.bimIndex = 2;
-    options.boxes = {QStringLiteral("rbempbbaa")};
+    options.choose(QStringLiteral("rbempbbaa"));
     GenerationRun run(*f.wb, f.window);
     // The fixture's fund 8 has documents that fail their check.
     EXPECT_EQ(run.gerarClick(options), RunOutcome::WithErrors) << run.failure().toStdString();

@@ -465,8 +465,7 @@ TEST(ExpenseFilesRun, BoxesAndCommandLineNamesWriteBothFiles)
     options.fundFilter = true;
     options.fundCode = QStringLiteral("1");
     options.bimIndex = 2;
-    options.boxes << courtFileByCliName(QStringLiteral("DES"))->box
-                  << courtFileByCliName(QStringLiteral("DPF"))->box;
+    options.files = {courtFileByCliName(QStringLiteral("DES")), courtFileByCliName(QStringLiteral("DPF"))};
     GenerationRun run(*f.wb, f.window);
     EXPECT_EQ(run.gerarClick(options), RunOutcome::Success) << f.port.texts().join(u'\n').toStdString();
 

@@ -403,7 +403,7 @@ TEST(RevenueFileRun, ChamberFileFromTheWindowsOptionsWithItsErrorLog)
     RunOptions options = f.options();
     options.entityLine = QStringLiteral("0002 - CAMARA MUNICIPAL DE VILA NOVA");
     options.bimIndex = 2;
-    options.boxes << QStringLiteral("rbrecbbaas");
+    options.choose(QStringLiteral("rbrecbbaas"));
     GenerationRun run(*f.wb, f.window);
     EXPECT_EQ(run.gerarClick(options), RunOutcome::WithErrors);
 

@@ -115,14 +115,14 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          {}},
         {"SIAI question answered No",
          [](RunFixture &f, RunOptions &o) {
-             o.boxes << QStringLiteral("Imp3");
+             o.choose(QStringLiteral("Imp3"));
              f.port.answers << false;
          },
          {kAsk},
          {}},
         {"SIAI path not recorded",
          [](RunFixture &f, RunOptions &o) {
-             o.boxes << QStringLiteral("Imp3");
+             o.choose(QStringLiteral("Imp3"));
              f.port.answers << true;
          },
          {kAsk, warn(QStringLiteral("Caminho do banco do Siai não informado!!!Clique no botão "
@@ -130,7 +130,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          {}},
         {"SIAI path of a missing file",
          [](RunFixture &f, RunOptions &o) {
-             o.boxes << QStringLiteral("Imp26");
+             o.choose(QStringLiteral("Imp26"));
              f.port.answers << true;
              recordSiaiPath(f, f.install.folder() + QStringLiteral("/nao-existe.mdb"));
          },
@@ -139,7 +139,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          {}},
         {"Annex 05 without its RREO file",
          [](RunFixture &f, RunOptions &o) {
-             o.boxes << QStringLiteral("Imp5");
+             o.choose(QStringLiteral("Imp5"));
              f.port.answers << true;
              recordSiaiPath(f, existingSiaiFile(f));
          },
@@ -147,7 +147,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          {}},
         {"Annex 05 of another bimester",
          [](RunFixture &f, RunOptions &o) {
-             o.boxes << QStringLiteral("Imp5");
+             o.choose(QStringLiteral("Imp5"));
              o.bimIndex = 2;
              f.port.answers << true;
              recordSiaiPath(f, existingSiaiFile(f));
@@ -158,7 +158,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          {}},
         {"Annex 05 in thousands",
          [](RunFixture &f, RunOptions &o) {
-             o.boxes << QStringLiteral("Imp5");
+             o.choose(QStringLiteral("Imp5"));
              o.bimIndex = 2;
              f.port.answers << true;
              recordSiaiPath(f, existingSiaiFile(f));
@@ -169,7 +169,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          {}},
         {"Annex 06 from an older module goes on to the unit test",
          [](RunFixture &f, RunOptions &o) {
-             o.boxes << QStringLiteral("Imp6");
+             o.choose(QStringLiteral("Imp6"));
              f.port.answers << true;
              recordSiaiPath(f, existingSiaiFile(f));
              writePacket(f, QStringLiteral("RREO_ANX07_462.XML"), {{QStringLiteral("unidade"), 1000}});
@@ -180,7 +180,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          {}},
         {"Annex 12 file holding its second bimester",
          [](RunFixture &f, RunOptions &o) {
-             o.boxes << QStringLiteral("Imp12");
+             o.choose(QStringLiteral("Imp12"));
              o.bimIndex = 5;
              f.port.answers << true;
              recordSiaiPath(f, existingSiaiFile(f));
@@ -191,7 +191,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          {}},
         {"Annex 16 of the wrong semester",
          [](RunFixture &f, RunOptions &o) {
-             o.boxes << QStringLiteral("Imp16");
+             o.choose(QStringLiteral("Imp16"));
              o.bimIndex = 5;
              f.port.answers << true;
              recordSiaiPath(f, existingSiaiFile(f));
@@ -206,7 +206,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          {}},
         {"Annex 07 without its file says \"da RREO\"",
          [](RunFixture &f, RunOptions &o) {
-             o.boxes << QStringLiteral("Imp7");
+             o.choose(QStringLiteral("Imp7"));
              f.port.answers << true;
              recordSiaiPath(f, existingSiaiFile(f));
          },
@@ -217,7 +217,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
         {"LDO file of an annual annex missing",
          [](RunFixture &, RunOptions &o) {
              o.bimIndex = 5;
-             o.boxes << QStringLiteral("CkAnx32");
+             o.choose(QStringLiteral("CkAnx32"));
          },
          {{QStringLiteral("\"Evolução do Patrimônio Líquido\" não encontrado\rMódulo PPA/LDO - "
                           "Digitação da LDO - Aba Patrimônio"),
@@ -282,7 +282,8 @@ TEST(GenerationRun, ChecksThatDoNotApplyArePassedOver)
     // Annex 16 outside the third and sixth bimesters needs no semester file;
     // Annex 06 of the right bimester and in units passes.
     options.bimIndex = 1;
-    options.boxes << QStringLiteral("Imp16") << QStringLiteral("Imp6");
+    options.choose(QStringLiteral("Imp16"));
+    options.choose(QStringLiteral("Imp6"));
     f.port.answers << true;
     recordSiaiPath(f, existingSiaiFile(f));
     writePacket(f, QStringLiteral("RREO_ANX07_462.XML"),
@@ -366,9 +367,9 @@ TEST(GenerationRun, WritesTheTickedFilesInTheFixedOrderAndReportsErrors)
     options.bimIndex = 5;
     for (const char *ldo : {"LDOMETAS.XML", "LDORISCO.XML"})
         writePacket(f, QLatin1String(ldo), {{QStringLiteral("DESCRICAO"), QStringLiteral("x")}});
-    for (const char *box : {"RbObra", "rbrecbbaas", "CkAnx29", "RBAnx42", "rbdesbbaas", "CkAnx37"})
-        options.boxes << QLatin1String(box);
-    GenerationRun run(*f.wb, f.window, files);
+    options.files = chosenFiles(
+        files, {"RbObra", "rbrecbbaas", "CkAnx29", "RBAnx42", "rbdesbbaas", "CkAnx37"});
+    GenerationRun run(*f.wb, f.window);
     EXPECT_EQ(run.gerarClick(options), RunOutcome::WithErrors);
     EXPECT_EQ(order, QStringList({"ANEXO37", "ANEXO29", "ANEXO42", "DES", "REC", "OBRAS"}));
     EXPECT_EQ(f.window.calls, QStringList({"lock", "unlock"}));
@@ -386,8 +387,8 @@ TEST(GenerationRun, AFailingGeneratorEndsTheRunUnlocksAndLeavesNoFinishedFile)
     QStringList order;
     const QList<CourtFileEntry> files = fakeFiles(order, QStringLiteral("DES"));
     RunOptions options = f.options();
-    options.boxes << QStringLiteral("rbdesbbaas") << QStringLiteral("rbrecbbaas");
-    GenerationRun run(*f.wb, f.window, files);
+    options.files = chosenFiles(files, {"rbdesbbaas", "rbrecbbaas"});
+    GenerationRun run(*f.wb, f.window);
     EXPECT_EQ(run.gerarClick(options), RunOutcome::Failed);
     EXPECT_EQ(order, QStringList({"DES"}));
     EXPECT_EQ(f.window.calls, QStringList({"lock", "unlock"}));

@@ -51,7 +51,7 @@ TEST(Anexo03, WritesBothMonthsAndTheForecastUnderTheBimesterKeys)
                           Case{5, {"112012", "122012", "PA06"}}}) {
         SiaiFixture f(c.bimIndex);
         f.port.answers << false; // no previous-year export
-        ImportarAnexo03(*f.wb);
+        ImportarAnexo03(f.ctx());
         EXPECT_EQ(f.count(), 3 * kCodes.size()) << c.bimIndex;
         for (const QString &key : c.keys) {
             DataPacket rows = f.rows(
@@ -75,7 +75,7 @@ TEST(Anexo03, ReachesEveryCodeWithAQueryOfItsOwn)
 {
     SiaiFixture f;
     f.port.answers << false;
-    ImportarAnexo03(*f.wb);
+    ImportarAnexo03(f.ctx());
     for (const QString &code : kCodes) {
         const bool none = code == u"23" || code == u"26";
         for (const char *key : {"112012", "122012", "PA06"}) {
@@ -93,7 +93,7 @@ TEST(Anexo03, NetRevenueIsRevenueLessDeductionsAndTheFundebDeductionIsNegated)
 {
     SiaiFixture f;
     f.port.answers << false;
-    ImportarAnexo03(*f.wb);
+    ImportarAnexo03(f.ctx());
     for (const char *key : {"112012", "122012", "PA06"}) {
         const QString k = QLatin1String(key);
         EXPECT_EQ(*f.valor(QStringLiteral("3"), k),
@@ -138,7 +138,7 @@ TEST(Anexo03, OneEntityNarrowsEverySubquery)
     for (const char *empresa : {"0", "3"}) {
         SiaiFixture f(5, QLatin1String(empresa));
         f.port.answers << false;
-        ImportarAnexo03(*f.wb);
+        ImportarAnexo03(f.ctx());
         for (const Case &c : cases) {
             if (QLatin1String(c.empresa) != QLatin1String(empresa))
                 continue;
@@ -157,7 +157,7 @@ TEST(Anexo03, Code26ReadsTheAccountsCodedMinusOne)
     sql("INSERT INTO RECEIT (NUMLAN, FICHA, DTLAN, VAREC) VALUES (970001, 7001, '15.11.2012', 40)");
     sql("INSERT INTO RECALP (NUMALT, FICHA, DTLAN, VALOR) VALUES (7001, 7001, '15.12.2012', 10)");
     f.port.answers << false;
-    ImportarAnexo03(*f.wb);
+    ImportarAnexo03(f.ctx());
     EXPECT_EQ(f.valor(QStringLiteral("26"), QStringLiteral("112012")), 4000);
     EXPECT_EQ(f.valor(QStringLiteral("26"), QStringLiteral("PA06")), -26000);
 }
@@ -168,7 +168,7 @@ TEST(Anexo03, TheReplacementQuestionDecidesAndTheExportIsOfferedEitherWay)
         SiaiFixture f;
         f.insertRow(QStringLiteral("116"), QStringLiteral("112012"), 1.5);
         f.port.answers << yes << false;
-        ImportarAnexo03(*f.wb);
+        ImportarAnexo03(f.ctx());
         EXPECT_EQ(f.port.messages, QList<Msg>({kReplace06, kExport})) << yes;
         if (yes) {
             EXPECT_EQ(f.count(), 3 * kCodes.size());
@@ -189,7 +189,7 @@ TEST(Anexo03, ExistingMonthRowsAreUpdatedInPlaceAndOthersLeftAlone)
     f.insertRow(QStringLiteral("21"), QStringLiteral("112012"), 7.0);    // state sphere
     f.insertRow(QStringLiteral("116"), QStringLiteral("102012"), 9.0);   // another month
     f.port.answers << true << false;
-    ImportarAnexo03(*f.wb);
+    ImportarAnexo03(f.ctx());
 
     EXPECT_EQ(f.count(QStringLiteral("CAMPO = ? and ANOMES = ?"),
                       {QStringLiteral("116"), QStringLiteral("112012")}),
@@ -219,7 +219,7 @@ TEST(Anexo03, AFailureHalfWayLeavesThePeriodAsItWas)
     f.port.answers << true << true;
 
     try {
-        ImportarAnexo03(*f.wb);
+        ImportarAnexo03(f.ctx());
         FAIL() << "the overflow went unnoticed";
     } catch (const fb::DatabaseError &e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("overflow"))) << e.message().toStdString();
@@ -241,7 +241,7 @@ TEST(Anexo03, ARefusedRowStopsTheImportNamingAnnexFieldAndReason)
                           "WHEN NEW.CAMPO = '1712' BEGIN SELECT RAISE(ABORT, 'valor fora do limite'); END"));
     f.port.answers << true;
     try {
-        ImportarAnexo03(*f.wb);
+        ImportarAnexo03(f.ctx());
         FAIL() << "the refused row went unnoticed";
     } catch (const Error &e) {
         const QString m = e.message();
@@ -278,7 +278,7 @@ TEST(Anexo03, PreviousYearExportQuestionsAndMissingFile)
         if (c.previousRows)
             f.insertRow(QStringLiteral("117"), QStringLiteral("032011"), 2.0);
         f.port.answers = c.answers;
-        ExportarRCLAnterior(*f.wb, f.siaiPath);
+        ExportarRCLAnterior(f.ctx(), f.siaiPath);
         EXPECT_EQ(f.port.messages, c.messages) << c.name;
         EXPECT_EQ(f.count(QStringLiteral("ANOMES like ?"), {QStringLiteral("%2011")}),
                   c.previousYearRows)
@@ -293,7 +293,7 @@ TEST(Anexo03, PreviousYearExportReadsTheLc101RowOfEachCode)
     f.writeRclFile();
     f.insertRow(QStringLiteral("117"), QStringLiteral("032011"), 2.0);
     f.port.answers << true << true;
-    ExportarRCLAnterior(*f.wb, f.siaiPath);
+    ExportarRCLAnterior(f.ctx(), f.siaiPath);
 
     EXPECT_EQ(f.port.waits.size(), 12);
     // The file's amount of row s and month m is (base(s) + m × s) reais and
@@ -318,7 +318,7 @@ TEST(Anexo03, ThisYearsMonthsCountAsPreviousYearRowsInTheExportQuestion)
     SiaiFixture f;
     f.writeRclFile();
     f.port.answers << true << true;
-    ImportarAnexo03(*f.wb);
+    ImportarAnexo03(f.ctx());
     EXPECT_EQ(f.port.messages, QList<Msg>({kExport, kReplacePrevious}));
     EXPECT_EQ(f.count(), 3 * kCodes.size() + 12 * kCodes.size());
 }
@@ -330,7 +330,7 @@ TEST(Anexo03, AFailedExportLeavesTheCurrentImportInPlace)
     f.siai(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tabanexo03movimento "
                           "WHEN NEW.ANOMES = '072011' BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
     f.port.answers << true << true;
-    EXPECT_THROW(ImportarAnexo03(*f.wb), Error);
+    EXPECT_THROW(ImportarAnexo03(f.ctx()), Error);
     EXPECT_EQ(f.count(QStringLiteral("ANOMES like ?"), {QStringLiteral("%2012")}), 2 * kCodes.size());
     EXPECT_EQ(f.count(QStringLiteral("ANOMES like ?"), {QStringLiteral("%2011")}), 0);
 }
@@ -346,7 +346,7 @@ TEST(Anexo03, TheRunHandsOverToTheImportOfTheTickedBox)
     ini.save();
     RunOptions options = f.options();
     options.bimIndex = 5;
-    options.boxes << QStringLiteral("Imp3");
+    options.choose(QStringLiteral("Imp3"));
     f.port.answers << true << false;
 
     ASSERT_NE(siaiAnnexByNumber(QStringLiteral("3")), nullptr);

@@ -5,6 +5,7 @@
 
 #include "packets/data_packet.h"
 #include "support/fixture_install.h"
+#include "siai/siai_context.h"
 #include "siai/siai_link.h"
 #include "siai/siai_standin.h"
 #include "db/siai_demo.h"
@@ -47,7 +48,11 @@ public:
         st.setBimester(bimIndex);
         st.empresa = empresa;
         st.siaiPath = siaiPath;
+        context = std::make_unique<SiaiContext>(SiaiContext{st, wb->Conexao(), port, wb->paths()});
     }
+
+    // What the run hands an import.
+    SiaiContext &ctx() { return *context; }
 
     QString rclFile() const
     {
@@ -99,6 +104,7 @@ public:
     FixtureInstall install;
     WaitPort port;
     std::unique_ptr<Workbench> wb;
+    std::unique_ptr<SiaiContext> context;
     TempDir siaiDir;
     QString siaiPath;
     bool started = false;

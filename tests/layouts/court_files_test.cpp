@@ -1,4 +1,6 @@
-#include "layouts/log_viewer.h"
+#include "layouts/court_files.h"
+
+#include "courtfile/run_state.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +25,13 @@ TEST(LogViewer, FindsTheLogOfTheSixBimonthlyFilesUnderTheWritersName)
         {"DES0212S.TXT", "", false}, // another bimester's file
         {"DES0111S.TXT", "", false}, // another year's file
     };
+    RunState state;
+    state.ano = QStringLiteral("2012");
+    state.setBimester(0);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        const auto target = logForResultFile(QString::fromLatin1(c.file), QStringLiteral("01"),
-                                             QStringLiteral("2012"), QStringLiteral("C:\\out\\"));
+        const auto target =
+            logForResultFile(QString::fromLatin1(c.file), state, QStringLiteral("C:\\out\\"));
         if (*c.log == 0) {
             EXPECT_FALSE(target.has_value());
             continue;
