@@ -55,6 +55,8 @@ public:
     // parameter `first` on. QString values bind as text, integers as
     // integers, QDate as dates; a null QVariant binds null.
     void bindTo(fb::Statement &statement, int first = 0) const;
+    // One value bound the same way.
+    static void bindValue(fb::Statement &statement, int index, const QVariant &value);
 
     // Prepares the text, binds the values and opens a cursor in the
     // database's default transaction (the cursor keeps its statement).

@@ -1,6 +1,7 @@
 #include "layouts/desbbaas.h"
 
 #include "firebird/firebird.h"
+#include "courtfile/bimester_sql.h"
 #include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
@@ -160,7 +161,7 @@ private:
                                      "B.PROJATIV, ")
                     + QLatin1String(expense::kSomasDespesaNivel)
                     + QStringLiteral("FROM DESPESA_NIVEL("));
-        sql += expense::faixaDatas(st);
+        sql += faixaDatas(st);
         sql += QStringLiteral(" ) A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
         sql += filtro;
         sql += QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
@@ -188,30 +189,32 @@ private:
     {
         enum { Catec, Fonte, Codlo, Funcao, Subfuncao, Programa, Projativ };
 
-        SqlText sql(QStringLiteral(
+        KeyedStatement &sql = amountsQuery_;
+        sql += QStringLiteral(
             "SELECT CAST(SUM(A.DOTAC) AS numeric(18,2)) AS DOT_INICIAL, CAST(SUM(A.DOTAC) + "
             "SUM(A.ALTDO)  AS numeric(18,2)) AS DOT_ATUAL, CAST(SUM(A.EMPMES) AS numeric(18,2)) AS "
             "EMP_BIM, CAST(SUM(A.EMPATUAL) AS numeric(18,2)) AS EMP_EXERC, CAST(SUM(A.LIQMES) AS "
             "numeric(18,2)) AS LIQ_BIM, CAST(SUM(A.LIQATUAL) AS numeric(18,2)) AS LIQ_EXERC FROM "
-            "DESPESA_NIVEL("));
-        sql += expense::faixaDatas(st);
+            "DESPESA_NIVEL(");
+        sql += faixaDatas(st);
         sql += QStringLiteral(" ) A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
         sql += filtro;
-        amountsQuery_.key(sql, QStringLiteral("AND ") + kCategoriaLinha + QStringLiteral(" = ? "), Catec);
-        amountsQuery_.key(sql, QStringLiteral("AND B.foncodigo = ? "), Fonte);
-        amountsQuery_.key(sql, QStringLiteral("AND B.CODLO = ? "), Codlo);
-        amountsQuery_.key(sql, QStringLiteral("AND B.FUNCAO = ? "), Funcao);
-        amountsQuery_.key(sql, QStringLiteral("AND B.SUBFUNCAO = ? "), Subfuncao);
-        amountsQuery_.key(sql, QStringLiteral("AND B.PROGRAMA = ? "), Programa);
-        amountsQuery_.key(sql, QStringLiteral("AND B.PROJATIV = ? "), Projativ);
-        amountsQuery_.prepare(db, sql);
+        sql.key(QStringLiteral("AND ") + kCategoriaLinha + QStringLiteral(" = ? "), Catec);
+        sql.key(QStringLiteral("AND B.foncodigo = ? "), Fonte);
+        sql.key(QStringLiteral("AND B.CODLO = ? "), Codlo);
+        sql.key(QStringLiteral("AND B.FUNCAO = ? "), Funcao);
+        sql.key(QStringLiteral("AND B.SUBFUNCAO = ? "), Subfuncao);
+        sql.key(QStringLiteral("AND B.PROGRAMA = ? "), Programa);
+        sql.key(QStringLiteral("AND B.PROJATIV = ? "), Projativ);
+        sql.prepare(db);
 
-        SqlText rp(QStringLiteral(
+        KeyedStatement &rp = unprocessedQuery_;
+        rp += QStringLiteral(
             "SELECT CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z INNER "
             "JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE Z.PKEMP NOT IN (SELECT VIEWLIQ.PKEMP FROM "
             "VIEWLIQ                       INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP           "
-            "            INNER JOIN DESDIS G ON G.FICHA = DES.FICHA                       WHERE "));
-        unprocessedQuery_.key(rp, kCategoriaAnterior.arg(QStringLiteral("DES")) + QStringLiteral(" = ? "),
+            "            INNER JOIN DESDIS G ON G.FICHA = DES.FICHA                       WHERE ");
+        rp.key(kCategoriaAnterior.arg(QStringLiteral("DES")) + QStringLiteral(" = ? "),
                               Catec);
         rp += filtro.withAlias(QStringLiteral("G"));
         rp += QStringLiteral(
@@ -219,25 +222,25 @@ private:
             "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
             "CADCLI)) "
             "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' ");
-        unprocessedQuery_.key(rp, QStringLiteral("AND ") + kCategoriaAnterior.arg(QStringLiteral("Z"))
+        rp.key(QStringLiteral("AND ") + kCategoriaAnterior.arg(QStringLiteral("Z"))
                                       + QStringLiteral(" = ? "),
                               Catec);
         rp += filtro.withAlias(QStringLiteral("H"));
-        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(Z.FRC, H.foncodigo) = ? "), Fonte);
-        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(Z.codlo_ant, H.CODLO) = ? "), Codlo);
-        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) "
+        rp.key(QStringLiteral("AND COALESCE(Z.FRC, H.foncodigo) = ? "), Fonte);
+        rp.key(QStringLiteral("AND COALESCE(Z.codlo_ant, H.CODLO) = ? "), Codlo);
+        rp.key(QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) "
                                                  "AS VARCHAR(2)), H.FUNCAO) = ? "),
                               Funcao);
-        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) "
+        rp.key(QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) "
                                                  "AS VARCHAR(3)), H.SUBFUNCAO) = ? "),
                               Subfuncao);
-        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) "
+        rp.key(QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) "
                                                  "AS VARCHAR(4)), H.PROGRAMA) = ? "),
                               Programa);
-        unprocessedQuery_.key(rp, QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) "
+        rp.key(QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) "
                                                  "AS VARCHAR(4)), H.PROJATIV) = ? "),
                               Projativ);
-        unprocessedQuery_.prepare(db, rp);
+        rp.prepare(db);
     }
 
 };

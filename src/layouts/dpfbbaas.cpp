@@ -1,6 +1,7 @@
 #include "layouts/dpfbbaas.h"
 
 #include "firebird/firebird.h"
+#include "courtfile/bimester_sql.h"
 #include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
@@ -75,7 +76,7 @@ private:
     {
         SqlText sql(QStringLiteral("SELECT ") + kChaveLinha + QStringLiteral(", ")
                     + QLatin1String(expense::kSomasDespesaNivel) + QStringLiteral("FROM DESPESA_NIVEL("));
-        sql += expense::faixaDatas(st);
+        sql += faixaDatas(st);
         sql += QStringLiteral(") A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
         sql += filtro;
         sql += QStringLiteral("GROUP BY 1, 2, 3");
@@ -104,50 +105,52 @@ private:
     {
         enum { Funcao, Subfuncao, Tipo };
 
-        SqlText sql(QStringLiteral(
+        KeyedStatement &sql = amountsQuery_;
+        sql += QStringLiteral(
             "SELECT CAST(COALESCE(SUM(A.DOTAC),0) AS NUMERIC(18,2)) AS DOT_INICIAL, "
             "CAST(COALESCE(SUM(A.DOTAC),0) + COALESCE(SUM(A.ALTDO),0) AS NUMERIC(18,2)) AS DOT_ATUAL, "
             "CAST(COALESCE(SUM(A.EMPMES),0) AS NUMERIC(18,2)) AS EMP_BIM, "
             "CAST(COALESCE(SUM(A.EMPATUAL),0) AS NUMERIC(18,2)) AS EMP_EXERC, "
             "CAST(COALESCE(SUM(A.LIQMES),0) AS NUMERIC(18,2)) AS LIQ_BIM, "
-            "CAST(COALESCE(SUM(A.LIQATUAL),0) AS NUMERIC(18,2)) AS LIQ_EXERC FROM DESPESA_NIVEL("));
-        sql += expense::faixaDatas(st);
+            "CAST(COALESCE(SUM(A.LIQATUAL),0) AS NUMERIC(18,2)) AS LIQ_EXERC FROM DESPESA_NIVEL(");
+        sql += faixaDatas(st);
         sql += QStringLiteral(") A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
         sql += filtro;
-        amountsQuery_.key(sql, QStringLiteral("AND CASE WHEN B.MODALIDADE = '91' THEN '2' ELSE '1' END = ? "),
+        sql.key(QStringLiteral("AND CASE WHEN B.MODALIDADE = '91' THEN '2' ELSE '1' END = ? "),
                           Tipo);
-        amountsQuery_.key(sql, QStringLiteral("AND COALESCE(B.FUNCAO,'00') = ? "), Funcao);
-        amountsQuery_.key(sql, QStringLiteral("AND COALESCE(B.SUBFUNCAO,'000') = ? "), Subfuncao);
-        amountsQuery_.prepare(db, sql);
+        sql.key(QStringLiteral("AND COALESCE(B.FUNCAO,'00') = ? "), Funcao);
+        sql.key(QStringLiteral("AND COALESCE(B.SUBFUNCAO,'000') = ? "), Subfuncao);
+        sql.prepare(db);
 
         const QString des = QStringLiteral("DES");
         const QString z = QStringLiteral("Z");
-        SqlText rp(QStringLiteral(
+        KeyedStatement &rp = unprocessedQuery_;
+        rp += QStringLiteral(
             "SELECT CAST(COALESCE(SUM(Z.VADEM),0) AS NUMERIC(18,2)) as rpnproc FROM DESPES Z INNER "
             "JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE Z.PKEMP NOT IN (SELECT VIEWLIQ.PKEMP FROM "
             "VIEWLIQ                       INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP           "
-            "            INNER JOIN DESDIS G ON G.FICHA = DES.FICHA                       WHERE "));
-        unprocessedQuery_.key(rp, kFuncaoAnterior.arg(des) + QStringLiteral(" = ? "), Funcao);
-        unprocessedQuery_.key(rp, QStringLiteral("                      AND ") + kSubfuncaoAnterior.arg(des)
+            "            INNER JOIN DESDIS G ON G.FICHA = DES.FICHA                       WHERE ");
+        rp.key(kFuncaoAnterior.arg(des) + QStringLiteral(" = ? "), Funcao);
+        rp.key(QStringLiteral("                      AND ") + kSubfuncaoAnterior.arg(des)
                                       + QStringLiteral(" = ? "),
                               Subfuncao);
         rp += filtro.withAlias(QStringLiteral("G"));
         rp += QStringLiteral("                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' ");
-        unprocessedQuery_.key(rp, QStringLiteral("AND ") + kTipoAnterior.arg(des) + QStringLiteral(" = ? "),
+        rp.key(QStringLiteral("AND ") + kTipoAnterior.arg(des) + QStringLiteral(" = ? "),
                               Tipo);
         rp += QStringLiteral(
             "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
             "CADCLI)) "
             "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' ");
-        unprocessedQuery_.key(rp, QStringLiteral("AND ") + kFuncaoAnterior.arg(z) + QStringLiteral(" = ? "),
+        rp.key(QStringLiteral("AND ") + kFuncaoAnterior.arg(z) + QStringLiteral(" = ? "),
                               Funcao);
-        unprocessedQuery_.key(rp, QStringLiteral("AND ") + kSubfuncaoAnterior.arg(z)
+        rp.key(QStringLiteral("AND ") + kSubfuncaoAnterior.arg(z)
                                       + QStringLiteral(" = ? "),
                               Subfuncao);
         rp += filtro.withAlias(QStringLiteral("H"));
-        unprocessedQuery_.key(rp, QStringLiteral("AND ") + kTipoAnterior.arg(z) + QStringLiteral(" = ? "),
+        rp.key(QStringLiteral("AND ") + kTipoAnterior.arg(z) + QStringLiteral(" = ? "),
                               Tipo);
-        unprocessedQuery_.prepare(db, rp);
+        rp.prepare(db);
     }
 
 };

@@ -6,7 +6,8 @@
 #include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
-#include "firebird/sql_text.h"
+#include "courtfile/bimester_sql.h"
+#include "firebird/keyed_statement.h"
 #include "base/user_port.h"
 
 #include <QList>
@@ -14,74 +15,6 @@
 namespace tcern {
 
 namespace {
-
-// A statement run once per commitment: prepared once, its fixed values
-// bound once, and only the commitment's key set again for each run.
-class PerCommitment {
-public:
-    PerCommitment &operator+=(const QString &text)
-    {
-        sql_ += text;
-        return *this;
-    }
-    PerCommitment &operator+=(const SqlText &text)
-    {
-        sql_ += text;
-        return *this;
-    }
-    PerCommitment &bind(const QString &text, const QVariant &value)
-    {
-        sql_.bind(text, value);
-        return *this;
-    }
-    // `text` holds one '?' marker that takes the commitment's PKEMP.
-    PerCommitment &key(const QString &text)
-    {
-        keys_ << int(sql_.values().size());
-        sql_.bind(text, qint64(0));
-        return *this;
-    }
-
-    void prepare(fb::Database &db)
-    {
-        statement_ = db.prepare(sql_.text());
-        sql_.bindTo(statement_);
-    }
-
-    fb::Cursor run(qint64 pkemp)
-    {
-        for (int index : std::as_const(keys_))
-            statement_.setInt64(index, pkemp);
-        return statement_.openCursor();
-    }
-
-private:
-    SqlText sql_;
-    QList<int> keys_;
-    fb::Statement statement_;
-};
-
-// The bimester's months and year as the queries compare them.
-struct Period {
-    qint64 m1;
-    qint64 m2;
-    qint64 ano;
-};
-
-template <typename Sql>
-void monthsOf(Sql &sql, const QString &column, const Period &p)
-{
-    sql.bind(QStringLiteral("AND EXTRACT(MONTH FROM ") + column + QStringLiteral(") IN (?"), p.m1);
-    sql.bind(QStringLiteral(",?) "), p.m2);
-    sql.bind(QStringLiteral("AND EXTRACT(YEAR FROM ") + column + QStringLiteral(") = ? "), p.ano);
-}
-
-template <typename Sql>
-void earlierMonths(Sql &sql, const QString &column, const Period &p)
-{
-    sql.bind(QStringLiteral("AND EXTRACT(MONTH FROM ") + column + QStringLiteral(") < ? "), p.m1);
-    sql.bind(QStringLiteral("AND EXTRACT(YEAR FROM ") + column + QStringLiteral(") = ? "), p.ano);
-}
 
 // Payment number: the year of the payment, "OB" and the order when the
 // paying account is a 3111 account, else "CH" and the cheque.
@@ -133,7 +66,7 @@ const QString kAnnulledPaymentFrom = QStringLiteral(
     "INNER JOIN DESFOR D ON D.CODIF = A.CODIF WHERE B.EXTRA = 'N' ");
 
 // The commitments of the bimester.
-SqlText commitmentsQuery(const SqlText &filter, const Period &p)
+SqlText commitmentsQuery(const SqlText &filter, const RunState &p)
 {
     SqlText sql(QStringLiteral(
         "SELECT A.NEMPG AS EMPENHO,A.PKEMP, COALESCE(A.PROC,NEMPG) AS PROCESSO,CASE WHEN A.TPEM = 'OR' "
@@ -150,7 +83,7 @@ SqlText commitmentsQuery(const SqlText &filter, const Period &p)
         "LIC ON LIC.NUMLIC = A.NUMLIC WHERE B.EXTRA = 'N' "));
     sql += filter;
     sql += QStringLiteral("AND A.VADEM > 0 ");
-    monthsOf(sql, QStringLiteral("A.DATAE"), p);
+    sql += noBimestre(p, QStringLiteral("A.DATAE"));
     sql += QStringLiteral(
         "GROUP BY A.NEMPG,A.PKEMP, A.PROC,A.TPEM,B.PODER,B.ORGAO,B.FUNCAO,SUBFUNCAO,B.PROGRAMA,"
         "B.PROJATIV,B.ACAO,LIC.LICITACAO,B.CATEGORIA,B.GRUPO,B.MODALIDADE,B.ELEMENTO,B.FONCODIGO,"
@@ -159,9 +92,9 @@ SqlText commitmentsQuery(const SqlText &filter, const Period &p)
 }
 
 // The commitment's payments in the bimester, tied to its liquidations.
-PerCommitment paymentsQuery(const SqlText &filter, const Period &p)
+KeyedStatement paymentsQuery(const SqlText &filter, const RunState &p)
 {
-    PerCommitment sql;
+    KeyedStatement sql;
     sql += QStringLiteral("SELECT R.ORDPG, R.NEMPG AS EMPENHO,") + paymentNumber("R", "C")
            + QStringLiteral(" AS NUMEROOBCHEQUE,R.DTLAN AS DATAPAGAMENTO,");
     for (const auto &[column, alias] : kInvoiceColumns) {
@@ -177,7 +110,7 @@ PerCommitment paymentsQuery(const SqlText &filter, const Period &p)
     sql += filter;
     sql.key(QStringLiteral("AND R.PKEMP = ? "));
     sql += QStringLiteral("AND R.VALOR > 0 ");
-    monthsOf(sql, QStringLiteral("R.DTLAN"), p);
+    sql += noBimestre(p, QStringLiteral("R.DTLAN"));
     sql += QStringLiteral("GROUP BY R.NEMPG,R.ORDPG,R.CHEQN,C.BALCO,R.DTLAN,D.INSMF,C.BANCO, C.AGENCIA, "
                           "R.CONTA ");
     return sql;
@@ -190,13 +123,13 @@ const QString kAnnulmentSelect = QStringLiteral(
     "AND D.VADEM < 0 ");
 
 // The commitment's annulments (and returned advances) in the bimester.
-PerCommitment annulmentsQuery(const SqlText &filter, const Period &p)
+KeyedStatement annulmentsQuery(const SqlText &filter, const RunState &p)
 {
-    PerCommitment sql;
+    KeyedStatement sql;
     sql += kAnnulmentSelect.arg(QLatin1String("Z")) + QStringLiteral("AND D.TPEM in ('AN','DA') ");
     sql += filter.withAlias(QStringLiteral("A"));
     sql.key(QStringLiteral("AND Z.PKEMP = ? "));
-    monthsOf(sql, QStringLiteral("d.datae"), p);
+    sql += noBimestre(p, QStringLiteral("d.datae"));
     sql += QStringLiteral("GROUP BY Z.NEMPG,D.DATAE,D.HISTO ");
     return sql;
 }
@@ -207,9 +140,9 @@ PerCommitment annulmentsQuery(const SqlText &filter, const Period &p)
 // commitment paid by several orders has several allocation rows, and a
 // subquery that returned all of them would stop the file); the first
 // payment when no allocation of the commitment is on that order.
-PerCommitment annulledPaymentsQuery(const SqlText &filter, const Period &p)
+KeyedStatement annulledPaymentsQuery(const SqlText &filter, const RunState &p)
 {
-    PerCommitment sql;
+    KeyedStatement sql;
     sql += QStringLiteral("SELECT (SELECT FIRST 1 ") + paymentNumber("Z", "X")
            + QStringLiteral(" FROM RATEIO_PAGAMENTO Z INNER JOIN DESCON X ON X.CONTA = Z.CONTA INNER "
                             "JOIN DESPES W ON W.pkemp = Z.pkemp WHERE W.pkemp = ");
@@ -227,14 +160,14 @@ PerCommitment annulledPaymentsQuery(const SqlText &filter, const Period &p)
                .replace(QStringLiteral("B.FICHA = A.FICHA"), QStringLiteral("B.FICHA = A.FICHA + 0"))
                .replace(QStringLiteral("D.CODIF = A.CODIF"), QStringLiteral("D.CODIF = A.CODIF + 0"));
     sql += filter;
-    monthsOf(sql, QStringLiteral("R.DTLAN"), p);
+    sql += noBimestre(p, QStringLiteral("R.DTLAN"));
     sql.key(QStringLiteral("AND A.PKEMPA = ? "));
     sql += QStringLiteral("AND R.VALOR < 0 GROUP BY A.nempg, R.ORDPG, R.CHEQN, C.BALCO, R.DTLAN ");
     return sql;
 }
 
 // Payments in the bimester of commitments of earlier months.
-SqlText earlierPaymentsQuery(const SqlText &filter, const Period &p)
+SqlText earlierPaymentsQuery(const SqlText &filter, const RunState &p)
 {
     SqlText sql(QStringLiteral("SELECT R.NEMPG AS EMPENHO,") + paymentNumber("R", "C")
                 + QStringLiteral(" AS NUMEROOBCHEQUE,R.DTLAN AS DATAPAGAMENTO,"));
@@ -243,21 +176,21 @@ SqlText earlierPaymentsQuery(const SqlText &filter, const Period &p)
                + QStringLiteral("R.PKEMP))  AS ") + alias + QLatin1Char(',');
     sql += kPaymentFrom + QStringLiteral("WHERE B.EXTRA = 'N' ");
     sql += filter;
-    earlierMonths(sql, QStringLiteral("A.DATAE"), p);
+    sql += antesDoBimestre(p, QStringLiteral("A.DATAE"));
     sql += QStringLiteral("AND R.VALOR > 0 ");
-    monthsOf(sql, QStringLiteral("R.DTLAN"), p);
+    sql += noBimestre(p, QStringLiteral("R.DTLAN"));
     sql += QStringLiteral("GROUP BY R.NEMPG,R.ORDPG,R.CHEQN,C.BALCO,R.DTLAN,D.INSMF,C.BANCO, C.AGENCIA, "
                           "R.CONTA, R.PKEMP ");
     return sql;
 }
 
 // Annulments in the bimester of commitments of earlier months.
-SqlText earlierAnnulmentsQuery(const SqlText &filter, const Period &p)
+SqlText earlierAnnulmentsQuery(const SqlText &filter, const RunState &p)
 {
     SqlText sql(kAnnulmentSelect.arg(QLatin1String("B")) + QStringLiteral("AND D.TPEM = 'AN' "));
     sql += filter.withAlias(QStringLiteral("A"));
-    monthsOf(sql, QStringLiteral("D.DATAE"), p);
-    earlierMonths(sql, QStringLiteral("B.DATAE"), p);
+    sql += noBimestre(p, QStringLiteral("D.DATAE"));
+    sql += antesDoBimestre(p, QStringLiteral("B.DATAE"));
     sql += QStringLiteral("GROUP BY B.NEMPG,D.DATAE,D.HISTO ");
     return sql;
 }
@@ -265,7 +198,7 @@ SqlText earlierAnnulmentsQuery(const SqlText &filter, const Period &p)
 // Payments of commitments of earlier months reversed in the bimester.
 // The invoice fallback is the reversed commitment's own (A.PKEMPA), which
 // therefore has to be grouped.
-SqlText earlierAnnulledPaymentsQuery(const SqlText &filter, const Period &p)
+SqlText earlierAnnulledPaymentsQuery(const SqlText &filter, const RunState &p)
 {
     SqlText sql(QStringLiteral("SELECT ") + paymentNumber("R", "C")
                 + QStringLiteral(" AS NUMEROOBCHEQUE,R.DTLAN AS DATAANULA,") + invoiceOfOrder("NOTA")
@@ -274,8 +207,8 @@ SqlText earlierAnnulledPaymentsQuery(const SqlText &filter, const Period &p)
                                  "VALORANULA "));
     sql += kAnnulledPaymentFrom;
     sql += filter;
-    monthsOf(sql, QStringLiteral("R.DTLAN"), p);
-    earlierMonths(sql, QStringLiteral("A.DATAE"), p);
+    sql += noBimestre(p, QStringLiteral("R.DTLAN"));
+    sql += antesDoBimestre(p, QStringLiteral("A.DATAE"));
     sql += QStringLiteral("AND R.VALOR < 0 GROUP BY A.nempg, A.PKEMPA, R.ORDPG, R.CHEQN, C.BALCO, R.DTLAN ");
     return sql;
 }
@@ -448,20 +381,19 @@ void TXTEMPBBAA(GeneratorContext &context)
     fb::Database &db = context.Conexao;
 
     CourtFileFrame file(context, {kEMPBBAA, QStringLiteral("EMPENHO"), 130, HeaderStamp::TimeThenDate, 269});
-    const Period period{st.mes1.toInt(), st.mes2.toInt(), st.ano.toInt()};
     const SqlText filter = st.filtro();
 
     QList<Commitment> commitments;
-    for (fb::Cursor c = commitmentsQuery(filter, period).open(db); c.next();)
+    for (fb::Cursor c = commitmentsQuery(filter, st).open(db); c.next();)
         commitments << readCommitment(c);
     file.expectRecords(int(commitments.size()));
 
     Records out(st, file);
     file.header();
 
-    PerCommitment payments = paymentsQuery(filter, period);
-    PerCommitment annulments = annulmentsQuery(filter, period);
-    PerCommitment annulledPayments = annulledPaymentsQuery(filter, period);
+    KeyedStatement payments = paymentsQuery(filter, st);
+    KeyedStatement annulments = annulmentsQuery(filter, st);
+    KeyedStatement annulledPayments = annulledPaymentsQuery(filter, st);
     payments.prepare(db);
     annulments.prepare(db);
     annulledPayments.prepare(db);
@@ -477,11 +409,11 @@ void TXTEMPBBAA(GeneratorContext &context)
         file.step();
     }
 
-    for (fb::Cursor c = earlierPaymentsQuery(filter, period).open(db); c.next();)
+    for (fb::Cursor c = earlierPaymentsQuery(filter, st).open(db); c.next();)
         out.payment(c, false);
-    for (fb::Cursor c = earlierAnnulmentsQuery(filter, period).open(db); c.next();)
+    for (fb::Cursor c = earlierAnnulmentsQuery(filter, st).open(db); c.next();)
         out.annulment(c);
-    for (fb::Cursor c = earlierAnnulledPaymentsQuery(filter, period).open(db); c.next();)
+    for (fb::Cursor c = earlierAnnulledPaymentsQuery(filter, st).open(db); c.next();)
         out.annulledPayment(c);
 
     file.close();

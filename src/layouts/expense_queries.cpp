@@ -1,17 +1,8 @@
 #include "layouts/expense_queries.h"
 
 #include "courtfile/formatters.h"
-#include "courtfile/run_state.h"
 
 namespace tcern::expense {
-
-SqlText faixaDatas(const RunState &st)
-{
-    SqlText range;
-    range.bind(QStringLiteral("?"), st.inicioBimestre());
-    range.bind(QStringLiteral(",?"), st.fimBimestre());
-    return range;
-}
 
 Amounts &Amounts::operator+=(const Amounts &other)
 {
@@ -98,25 +89,6 @@ bool chaveDe(const fb::Cursor &c, int count, QString &key)
     }
     key = chave(parts);
     return true;
-}
-
-void QueryPerRecord::key(SqlText &sql, const QString &text, int key)
-{
-    slots_.append({int(sql.values().size()), key});
-    sql.bind(text, QString());
-}
-
-void QueryPerRecord::prepare(fb::Database &db, const SqlText &sql)
-{
-    statement_ = db.prepare(sql.text());
-    sql.bindTo(statement_);
-}
-
-fb::Cursor QueryPerRecord::run(const QStringList &keys)
-{
-    for (const auto &[parameter, key] : std::as_const(slots_))
-        statement_.setText(parameter, keys.at(key));
-    return statement_.openCursor();
 }
 
 Amounts KeyedAmounts::amounts(const QStringList &keys)

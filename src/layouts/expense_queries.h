@@ -1,11 +1,12 @@
 #pragma once
 
 // What the two expense files DESBBAAS and DPFBBAAS share: the bimester's
-// date range for DESPESA_NIVEL, the six amounts of a record, statements run
-// once per record, and the grouping keys that stand in for them.
+// six amounts of a record, the statements run once per record, and the
+// grouping keys that stand in for them.
 
 #include "firebird/firebird.h"
 #include "base/amount.h"
+#include "firebird/keyed_statement.h"
 #include "firebird/sql_text.h"
 
 #include <QHash>
@@ -32,9 +33,6 @@ enum class AmountQueries {
 };
 
 namespace expense {
-
-// "?,?" bound to the bimester's first and last day.
-SqlText faixaDatas(const RunState &st);
 
 // Appropriations, commitments and liquidations of one record.
 struct Amounts {
@@ -74,20 +72,6 @@ QString chave(const QStringList &parts);
 // (a null never equals a bound key, so such a group reaches no record).
 bool chaveDe(const fb::Cursor &c, int count, QString &key);
 
-// A statement run once per record: prepared once with the run's values
-// bound; only the record's keys are set again before each execution.
-class QueryPerRecord {
-public:
-    // Appends `text`, whose one '?' takes key number `key` of run().
-    void key(SqlText &sql, const QString &text, int key);
-    void prepare(fb::Database &db, const SqlText &sql);
-    fb::Cursor run(const QStringList &keys);
-
-private:
-    fb::Statement statement_;
-    QList<std::pair<int, int>> slots_; // parameter index, key number
-};
-
 // The amounts and the unprocessed carried-over commitments of each record
 // key, read one of the two ways: grouped in one pass (a subclass fills the
 // two tables) or per record (a subclass prepares the two queries).
@@ -102,8 +86,8 @@ protected:
     AmountQueries how_;
     QHash<QString, Amounts> amounts_;
     QHash<QString, Cents> unprocessed_;
-    QueryPerRecord amountsQuery_;
-    QueryPerRecord unprocessedQuery_;
+    KeyedStatement amountsQuery_;
+    KeyedStatement unprocessedQuery_;
 };
 
 } // namespace expense

@@ -3,6 +3,7 @@
 #include "packets/data_packet.h"
 #include "firebird/firebird.h"
 #include "base/amount.h"
+#include "courtfile/bimester_sql.h"
 #include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
@@ -26,24 +27,6 @@ struct RevenueRow {
     Cents realizExerc = 0;
 };
 
-// The bimester's first and last day, as the two arguments of RECEITA_NIVEL.
-SqlText dateRange(const RunState &st)
-{
-    SqlText range;
-    range.bind(QStringLiteral("?"), st.inicioBimestre());
-    range.bind(QStringLiteral(",?"), st.fimBimestre());
-    return range;
-}
-
-SqlText monthPair(const RunState &st)
-{
-    SqlText months(QStringLiteral("("));
-    months.bind(QStringLiteral("?"), st.mes1.toInt());
-    months.bind(QStringLiteral(",?"), st.mes2.toInt());
-    months += QStringLiteral(") ");
-    return months;
-}
-
 // Ordinary revenue from RECEITA_NIVEL, every line but the deduction lines of
 // the scheme (`codigo` is "95" or "97").
 SqlText ordinaryRevenue(const RunState &st, const SqlText &filtro, const QString &codigo)
@@ -54,7 +37,7 @@ SqlText ordinaryRevenue(const RunState &st, const SqlText &filtro, const QString
         "CAST(SUM(A.ORCADA_ATUAL) AS NUMERIC(18,2)) AS PREV_ATUAL, "
         "CAST(SUM(A.MES) AS NUMERIC(18,2)) AS REALIZ_BIM, "
         "CAST(SUM(A.ATUAL) AS NUMERIC(18,2)) AS REALIZ_EXERC FROM RECEITA_NIVEL ("));
-    sql += dateRange(st);
+    sql += faixaDatas(st);
     sql += QStringLiteral(") A "
                           "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                           "INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
@@ -91,7 +74,7 @@ SqlText revenueQuery95(const RunState &st)
                           "AND Y.foncodigo IS NOT DISTINCT FROM B.foncodigo) AS REALIZ_EXERC "
                           "FROM (SELECT E.FICHADEDUZ, SUM(E.VAREC) AS VAREC FROM RECEIT E "
                           "WHERE EXTRACT(MONTH FROM E.DTLAN) IN ");
-    sql += monthPair(st);
+    sql += mesesDoBimestre(st);
     sql += QStringLiteral("GROUP BY E.FICHADEDUZ) A "
                           "INNER JOIN RECDIS B ON B.FICHA = A.fichadeduz "
                           "LEFT JOIN RECORC_DEDUCOES C ON C.codre = B.codre "
@@ -129,7 +112,7 @@ SqlText revenueQuery97(const RunState &st)
                           "AND Y.FONCODIGO IS NOT DISTINCT FROM B.FONCODIGO) AS REALIZ_EXERC "
                           "FROM (SELECT E.FICHA, SUM(E.VAREC) AS VAREC FROM RECEIT E "
                           "WHERE EXTRACT(MONTH FROM E.DTLAN) IN ");
-    sql += monthPair(st);
+    sql += mesesDoBimestre(st);
     sql += QStringLiteral("GROUP BY E.FICHA) A "
                           "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                           "WHERE B.CODRE LIKE '97%' ");
@@ -148,7 +131,7 @@ SqlText sourceQuery(const RunState &st, DeductionScheme scheme)
     SqlText sql(QStringLiteral(
         "SELECT distinct B.foncodigo AS FONTERECURSO, (SELECT Z.foncodigodesc FROM FONCODIGO Z "
         "WHERE Z.foncodigo = B.foncodigo) AS FONCODIGODESCR   FROM RECEITA_NIVEL ("));
-    sql += dateRange(st);
+    sql += faixaDatas(st);
     sql += QStringLiteral(") A "
                           "  INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                           "  INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
@@ -168,7 +151,7 @@ SqlText sourceQuery(const RunState &st, DeductionScheme scheme)
     else
         sql += QStringLiteral("  INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                               "  WHERE B.CODRE LIKE '97%' AND EXTRACT(MONTH FROM A.DTLAN) IN ");
-    sql += monthPair(st);
+    sql += mesesDoBimestre(st);
     sql += filtro;
     return sql;
 }
