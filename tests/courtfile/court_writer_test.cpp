@@ -1,6 +1,7 @@
 #include "courtfile/court_writer.h"
 
 #include "base/error.h"
+#include "support/court_lines.h"
 #include "support/scripted_port.h"
 #include "support/temp_dir.h"
 #include "base/user_port.h"
@@ -28,7 +29,7 @@ protected:
     {
         // The folder as the window gives it: ending with a backslash.
         writer.setOutputFolder(dir.path() + QLatin1Char('\\'));
-        writer.setClock([] { return QDateTime(QDate(2012, 6, 5), QTime(14, 7, 9)); });
+        writer.setClock(test::fixedStamp);
     }
 
     bool exists(const QString &name) const { return QFile::exists(dir.file(name)); }
@@ -64,8 +65,8 @@ TEST_F(CourtWriterTest, HeaderVariants)
     fields.tipo = "R";
     writer.setSeq(12);
     EXPECT_EQ(writer.header("ANEXO31", fields, 10, HeaderStamp::DateThenTime),
-              "0ANEXO31   201203R05/06/201214:07:091234" + QString(98, 'N') + "XY"
-                  + QString(10, ' ') + "0000000012");
+              test::headerLine("ANEXO31", "2012", "03", "R", HeaderStamp::DateThenTime, "1234",
+                               QString(98, 'N') + "XY", 10, 12));
     writer.setSeq(1);
     EXPECT_EQ(writer.header("LICITACAO", kFields, 100).size(), 250);
     EXPECT_EQ(writer.header("EMPENHO", kFields, 130).size(), 280);

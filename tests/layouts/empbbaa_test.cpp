@@ -1,10 +1,10 @@
 #include "layouts/empbbaa.h"
 
-#include "base/windows1252.h"
 #include "layouts/court_files.h"
 #include "layouts/documents.h"
 #include "courtfile/court_writer.h"
 #include "run/generation_run.h"
+#include "support/generator_test.h"
 #include "support/run_fixture.h"
 
 #include <gtest/gtest.h>
@@ -55,15 +55,11 @@ TEST(DocumentValidators, AcceptanceRule)
 
 const QString kBim = QStringLiteral("03");
 
+// A field whose value fits its width.
 QString left(const QString &value, int width)
 {
     EXPECT_LE(value.size(), width) << value.toStdString();
-    return value.leftJustified(width, QLatin1Char(' '));
-}
-
-QString seq(int n)
-{
-    return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
+    return field(value, width);
 }
 
 // The records as the layout tables give them, field by field.
@@ -79,7 +75,7 @@ QString record1(const Commitment &c, int n, const QString &bim = kBim)
            + left(c.fonte, 3) + left(c.tipofor, 1) + left(c.documento, 14) + left(c.nome, 50)
            + left(c.data, 10) + left(c.valor, 14) + left(c.fundef, 2) + QStringLiteral("00")
            + left(c.institucional, 20) + left(c.funcional, 20) + left(c.programatica, 50)
-           + QString(7, QLatin1Char(' ')) + seq(n);
+           + blanks(7) + seq(n);
 }
 
 struct Payment {
@@ -91,14 +87,14 @@ QString record2(const Payment &p, int n, const QString &bim = kBim)
     return QLatin1Char('2') + bim + QStringLiteral("2012") + left(p.empenho, 12) + left(p.numero, 30)
            + QLatin1Char(' ') + left(p.data, 10) + left(p.serie, 12) + left(p.nota, 12) + left(p.dataNota, 10)
            + left(p.chave, 50) + left(p.valor, 14) + left(p.documento, 14) + left(p.conta, 50)
-           + QString(48, QLatin1Char(' ')) + seq(n);
+           + blanks(48) + seq(n);
 }
 
 QString record3(const QString &empenho, const QString &valor, const QString &motivo, const QString &data, int n)
 {
     return QLatin1Char('3') + kBim + QStringLiteral("2012") + left(empenho, 12) + left(empenho, 12)
            + QLatin1Char(' ') + left(valor, 14) + left(motivo, 50) + left(data, 10)
-           + QString(164, QLatin1Char(' ')) + seq(n);
+           + blanks(164) + seq(n);
 }
 
 QString record4(const QString &numero, const QString &nota, const QString &valor, const QString &data,
@@ -106,18 +102,19 @@ QString record4(const QString &numero, const QString &nota, const QString &valor
 {
     return QLatin1Char('4') + kBim + QStringLiteral("2012") + left(numero, 30) + left(nota, 12)
            + QLatin1Char(' ') + left(valor, 14) + left(data, 10) + left(empenho, 12)
-           + QString(184, QLatin1Char(' ')) + seq(n);
+           + blanks(184) + seq(n);
 }
 
 QString header(const QString &bim)
 {
-    return QStringLiteral("0EMPENHO   2012") + bim + QStringLiteral("O14:07:0905/06/20124008")
-           + left(QStringLiteral("FUNDO MUNICIPAL OITO"), 100) + QString(130, QLatin1Char(' ')) + seq(1);
+    return headerLine(QStringLiteral("EMPENHO"), QStringLiteral("2012"), bim, QStringLiteral("O"),
+                      HeaderStamp::TimeThenDate, QStringLiteral("4008"),
+                      QStringLiteral("FUNDO MUNICIPAL OITO"), 130);
 }
 
 QString trailer(int n)
 {
-    return QLatin1Char('9') + QString(269, QLatin1Char(' ')) + seq(n);
+    return trailerLine(269, n);
 }
 
 // The supplier rows of the fixture's fund 8 as record 1 shows them.
@@ -126,48 +123,23 @@ const QString kCnpjOk = QStringLiteral("11222333000181");
 const QString kCnpjBad = QStringLiteral("11222333000182");
 const QString kCpfOk = QStringLiteral("12345678909");
 
-class EmpFile : public ::testing::Test {
+// Fund 8 of the city hall.
+class EmpFile : public GeneratorTest {
 protected:
-    EmpFile()
-    {
-        RunState &st = f.wb->state();
-        st.ano = QStringLiteral("2012");
-        st.tipo = QStringLiteral("O");
-        st.empresa = QStringLiteral("1");
-        st.fundFilter = true;
-        st.fundo = QStringLiteral("8");
-        st.codorgao = QStringLiteral("4008");
-        st.nomeorgao = QStringLiteral("FUNDO MUNICIPAL OITO");
-        f.wb->writer().setOutputFolder(f.out.path() + QLatin1Char('/'));
-        f.wb->writer().setClock([] { return QDateTime(QDate(2012, 6, 5), QTime(14, 7, 9)); });
-    }
+    EmpFile() { fund(QStringLiteral("8"), QStringLiteral("4008"), QStringLiteral("FUNDO MUNICIPAL OITO")); }
 
     // Writes the file of bimester `index` (0..5) and returns its lines.
     QStringList generate(int index)
     {
-        f.wb->state().setBimester(index);
-        GeneratorContext context{f.wb->state(), f.wb->Conexao(), f.wb->writer(), f.port, f.wb->paths(),
-                                 f.wb->QrAux1()};
-        TXTEMPBBAA(context);
-        name = QStringLiteral("EMP") + f.wb->state().bim + QStringLiteral("12");
-        return linesOf(name + QStringLiteral(".TXT"));
+        bimester(index);
+        GeneratorContext ctx = context();
+        TXTEMPBBAA(ctx);
+        name = QStringLiteral("EMP") + st.bim + QStringLiteral("12.TXT");
+        return fileLines(name);
     }
 
-    QStringList linesOf(const QString &file) const
-    {
-        QFile in(f.out.file(file));
-        if (!in.open(QIODevice::ReadOnly))
-            return {};
-        const QString text = fromWindows1252(in.readAll());
-        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-        QStringList lines = text.split(QStringLiteral("\r\n"));
-        lines.removeLast();
-        return lines;
-    }
+    QStringList log() const { return logLines(name); }
 
-    QStringList log() const { return linesOf(QStringLiteral("log_erro_") + name + QStringLiteral(".dat")); }
-
-    RunFixture f;
     QString name;
 };
 
@@ -276,11 +248,11 @@ TEST_F(EmpFile, ThirdBimesterOfFundEight)
                          "Registro:2 Sequência:17 Erro:1 Descrição do Erro: Campo Vazio(Campo:DOCUMENTO DO "
                          "FORNECEDOR DO EMPENHO N.º 80011       )",
                      }));
-    EXPECT_EQ(f.wb->writer().error(), 8);
+    EXPECT_EQ(writer.error(), 8);
 
     // One step per commitment, the header and the trailer.
-    EXPECT_EQ(f.port.progressMaximum[int(ProgressBar::File)], 11);
-    EXPECT_EQ(f.port.progressPosition[int(ProgressBar::File)], 11);
+    EXPECT_EQ(port.progressMaximum[int(ProgressBar::File)], 11);
+    EXPECT_EQ(port.progressPosition[int(ProgressBar::File)], 11);
 }
 
 TEST_F(EmpFile, FirstBimesterHasNoEarlierMonths)
@@ -308,7 +280,7 @@ TEST_F(EmpFile, PaymentNumberOfAReversalOnAnotherOrder)
     // The reversal is booked on an order that paid another commitment: the
     // number is the commitment's first payment (the invoice falls back to
     // the commitment's, that order reaching none).
-    f.sql("UPDATE RATEIO_PAGAMENTO SET ORDPG = 80009 WHERE ORDPG = 80008 AND VALOR < 0");
+    sql("UPDATE RATEIO_PAGAMENTO SET ORDPG = 80009 WHERE ORDPG = 80008 AND VALOR < 0");
     const QStringList lines = generate(2);
     QStringList annulled;
     for (const QString &line : lines)
@@ -326,9 +298,9 @@ TEST_F(EmpFile, AnOrderPayingTwoCommitmentsGivesEachItsOwnInvoice)
 {
     // The advance's cheque also pays a liquidation with invoice of another
     // commitment: the advance's payment still has none.
-    f.sql("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, CONTA, CHEQN, DTLAN, VALOR) "
+    sql("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, CONTA, CHEQN, DTLAN, VALOR) "
           "VALUES (800100, 80011, 800005, 1, 80005, '8402-3', '850011', '22.05.2012', 100)");
-    f.sql("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (800005, 1, 80011)");
+    sql("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (800005, 1, 80011)");
     const QStringList lines = generate(2);
     auto invoiceOf = [&](const QString &empenho) {
         const QString key = QStringLiteral("2032012") + left(empenho, 12) + left("CH850011", 30);
@@ -345,8 +317,8 @@ TEST_F(EmpFile, AnOrderPayingTwoCommitmentsGivesEachItsOwnInvoice)
 TEST_F(EmpFile, ChecksOfCommitmentAndPaymentFields)
 {
     // A line whose source is blanks, a cheque without number.
-    f.sql("UPDATE DESDIS SET FONCODIGO = '   ' WHERE FICHA = 802");
-    f.sql("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ORDPG = 80006");
+    sql("UPDATE DESDIS SET FONCODIGO = '   ' WHERE FICHA = 802");
+    sql("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE ORDPG = 80006");
     const QStringList lines = generate(2);
     ASSERT_GE(lines.size(), 6);
     EXPECT_EQ(lines.at(4).mid(77, 3), "   ");
@@ -362,7 +334,6 @@ TEST_F(EmpFile, ChecksOfCommitmentAndPaymentFields)
 
 TEST_F(EmpFile, EntityAndConsolidatedFilters)
 {
-    RunState &st = f.wb->state();
     st.fundFilter = false;
     const QString k4 = QStringLiteral("1032012") + left("80004", 12);
     auto hasK4 = [&](const QStringList &lines) {

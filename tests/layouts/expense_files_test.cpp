@@ -1,22 +1,17 @@
 #include "layouts/desbbaas.h"
 #include "layouts/dpfbbaas.h"
 
-#include "packets/data_packet.h"
-#include "firebird/firebird.h"
-#include "config/paths.h"
-#include "base/windows1252.h"
-#include "support/fixture_install.h"
-#include "support/scripted_port.h"
-#include "support/temp_dir.h"
 #include "courtfile/court_writer.h"
 #include "run/generation_run.h"
+#include "support/generator_test.h"
 #include "support/run_fixture.h"
-#include "courtfile/run_state.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QRegularExpression>
+
+#include <functional>
 
 using namespace tcern;
 using namespace tcern::test;
@@ -28,16 +23,10 @@ namespace {
 // Written field by field from the layout tables. Amounts are the 14
 // characters of the file: cents zero-filled, the sign first.
 
-const QDateTime kStamp(QDate(2012, 6, 5), QTime(14, 7, 9));
-
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-QString seq(int n) { return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')); }
-QString field(const char *text, int width) { return QString::fromLatin1(text).leftJustified(width); }
-
 QString header(const char *name, const char *codorgao, const char *nomeorgao)
 {
-    return field(name, 11) + QStringLiteral("201203O14:07:0905/06/2012") + QLatin1String(codorgao)
-           + field(nomeorgao, 100) + blanks(10) + seq(1);
+    return headerLine(QLatin1String(name), QStringLiteral("2012"), QStringLiteral("03"), QStringLiteral("O"),
+                      HeaderStamp::TimeThenDate, QLatin1String(codorgao), QLatin1String(nomeorgao), 10);
 }
 
 QString programme(const char *programa, const char *nome, int n)
@@ -87,35 +76,9 @@ QString function(const char *funcsub, const QString &sevenAmounts, char kind, in
            + blanks(43) + seq(n);
 }
 
-QString trailer(int n) { return QLatin1Char('9') + blanks(149) + seq(n); }
+QString trailer(int n) { return trailerLine(149, n); }
 
-QString logVazio(int n, const char *campo)
-{
-    return QStringLiteral("Registro:1 Sequência:%1 Erro:1 Descrição do Erro: Campo Vazio(Campo:%2)")
-        .arg(n)
-        .arg(QString::fromUtf8(campo));
-}
-
-QStringList linesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "missing " << path.toStdString();
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.endsWith("\r\n")) << path.toStdString();
-    QStringList lines = fromWindows1252(bytes).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    return lines;
-}
-
-void expectLines(const QStringList &actual, const QStringList &expected)
-{
-    ASSERT_EQ(actual.size(), expected.size()) << actual.join(QLatin1Char('\n')).toStdString();
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
-}
+QString logVazio(int n, const char *campo) { return logLine(1, n, 1, QString::fromUtf8(campo)); }
 
 // The record whose text before its sequence number is `body`, checked to
 // carry its own line number; 0 when there is none.
@@ -136,38 +99,17 @@ const char *const kFms = "FUNDO MUNICIPAL DE SAUDE DE VILA NOVA";
 // ------------------------------------------------------------ direct calls
 
 // The generators on a private copy of the town with a fixed clock.
-class ExpenseFiles : public ::testing::Test {
+class ExpenseFiles : public GeneratorTest {
 public:
-    ExpenseFiles()
-    {
-        writer.setOutputFolder(out.path() + QLatin1Char('/'));
-        writer.setClock([] { return kStamp; });
-        st.ano = QStringLiteral("2012");
-        st.tipo = QStringLiteral("O");
-        consolidated();
-    }
+    ExpenseFiles() { consolidated(); }
 
-    void consolidated()
-    {
-        st.fundFilter = false;
-        st.empresa = QStringLiteral("0");
-        st.codorgao = QStringLiteral("1001");
-        st.nomeorgao = QStringLiteral("PREFEITURA MUNICIPAL DE VILA NOVA");
-    }
     void entity(const char *empresa, const char *codorgao, const char *nome)
     {
-        st.fundFilter = false;
-        st.empresa = QLatin1String(empresa);
-        st.codorgao = QLatin1String(codorgao);
-        st.nomeorgao = QLatin1String(nome);
+        GeneratorTest::entity(QLatin1String(empresa), QLatin1String(codorgao), QLatin1String(nome));
     }
     void fund(const char *fundo, const char *codorgao, const char *nome)
     {
-        st.fundFilter = true;
-        st.fundo = QLatin1String(fundo);
-        st.empresa = QStringLiteral("1");
-        st.codorgao = QLatin1String(codorgao);
-        st.nomeorgao = QLatin1String(nome);
+        GeneratorTest::fund(QLatin1String(fundo), QLatin1String(codorgao), QLatin1String(nome));
     }
 
     QString fileName(const char *prefix) const
@@ -176,38 +118,25 @@ public:
     }
     QStringList des(int bimIndex, AmountQueries how = AmountQueries::Grouped)
     {
-        st.setBimester(bimIndex);
-        GeneratorContext ctx{st, db, writer, port, paths, courtTable};
+        bimester(bimIndex);
+        GeneratorContext ctx = context();
         gerarDESBBAAS(ctx, how);
-        return linesOf(out.file(fileName("DES") + QStringLiteral(".TXT")));
+        return fileLines(fileName("DES") + QStringLiteral(".TXT"));
     }
     QStringList dpf(int bimIndex, AmountQueries how = AmountQueries::Grouped)
     {
-        st.setBimester(bimIndex);
-        GeneratorContext ctx{st, db, writer, port, paths, courtTable};
+        bimester(bimIndex);
+        GeneratorContext ctx = context();
         gerarDPFBBAAS(ctx, how);
-        return linesOf(out.file(fileName("DPF") + QStringLiteral(".TXT")));
+        return fileLines(fileName("DPF") + QStringLiteral(".TXT"));
     }
     QByteArray bytes(const char *prefix)
     {
         QFile file(out.file(fileName(prefix) + QStringLiteral(".TXT")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QStringList log(const char *prefix)
-    {
-        const QString path = out.file(QStringLiteral("log_erro_") + fileName(prefix) + QStringLiteral(".dat"));
-        return QFile::exists(path) ? linesOf(path) : QStringList();
-    }
-    void sql(const char *statement) { db.executeImmediate(QString::fromLatin1(statement)); }
-
-    FixtureInstall install;
-    fb::Database db = fb::Database::attach(install.databasePath(2012));
-    ScriptedPort port;
-    CourtWriter writer{port};
-    PathResolver paths{install.iniPath()};
-    DataPacket courtTable;
-    RunState st;
-    TempDir out;
+    QStringList log(const char *prefix) { return logLines(fileName(prefix)); }
+    void sql(const char *statement) { GeneratorTest::sql(QString::fromLatin1(statement)); }
 };
 
 // The health fund in May and June: modality-90 lines 9 (estimated, with
@@ -222,7 +151,7 @@ TEST_F(ExpenseFiles, FundFileHasEveryRecordKindWithItsAmountsAndUnprocessedCommi
     const char *codlo = "020501";
     expectLines(
         des(2),
-        {header("0DESPESA", "4001", kFms),
+        {header("DESPESA", "4001", kFms),
          programme("0004", "ATENCAO BASICA A SAUDE", 2),
          project("0004", "2005", "MANUTENCAO DA ATENCAO BASICA", 3),
          unit(codlo, "FUNDO MUNICIPAL DE SAUDE", 4),
@@ -251,7 +180,7 @@ TEST_F(ExpenseFiles, FundFileHasEveryRecordKindWithItsAmountsAndUnprocessedCommi
     // Kind 1 sums lines 9 and 10 and the 3.3.90.36 commitment; kind 2 line
     // 700 and the 3.3.91.39 one.
     expectLines(dpf(2),
-                {header("0DESPFUNC", "4001", kFms),
+                {header("DESPFUNC", "4001", kFms),
                  function("10301",
                           amounts({"00000046000000", "00000046000000", "00000006652200", "00000020254200",
                                    "00000006752200", "00000020254200", "00000000180000"}),
@@ -275,7 +204,7 @@ TEST_F(ExpenseFiles, EntityFileListsOnlyTheEntitysLinesAndCommitments)
     entity("2", "2001", "CAMARA MUNICIPAL DE VILA NOVA");
     const QStringList lines = des(2);
     expectLines(lines,
-                {header("0DESPESA", "2001", "CAMARA MUNICIPAL DE VILA NOVA"),
+                {header("DESPESA", "2001", "CAMARA MUNICIPAL DE VILA NOVA"),
                  programme("0001", "PROCESSO LEGISLATIVO", 2),
                  project("0001", "2001", "MANUTENCAO DA CAMARA MUNICIPAL", 3),
                  unit("010101", "CAMARA MUNICIPAL DE VILA NOVA", 4),
@@ -356,9 +285,9 @@ TEST_F(ExpenseFiles, FilterWithoutExpenseGivesHeaderAndTrailerOnly)
 {
     // Fund 3 has no lines and no carried-over commitments.
     fund("3", "4003", "FUNDO MUNICIPAL DE ASSISTENCIA SOCIAL DE VILA NOVA");
-    expectLines(des(2), {header("0DESPESA", "4003", "FUNDO MUNICIPAL DE ASSISTENCIA SOCIAL DE VILA NOVA"),
+    expectLines(des(2), {header("DESPESA", "4003", "FUNDO MUNICIPAL DE ASSISTENCIA SOCIAL DE VILA NOVA"),
                          trailer(2)});
-    expectLines(dpf(2), {header("0DESPFUNC", "4003", "FUNDO MUNICIPAL DE ASSISTENCIA SOCIAL DE VILA NOVA"),
+    expectLines(dpf(2), {header("DESPFUNC", "4003", "FUNDO MUNICIPAL DE ASSISTENCIA SOCIAL DE VILA NOVA"),
                          trailer(2)});
     EXPECT_EQ(port.progressMaximum[int(ProgressBar::File)], 2);
     EXPECT_EQ(port.progressPosition[int(ProgressBar::File)], 2);
@@ -372,7 +301,7 @@ TEST_F(ExpenseFiles, FunctionFileCountsLinesWithoutFunctionOrModalityAndCarriedC
     sql("UPDATE DESDIS SET MODALIDADE = NULL WHERE FICHA = 9");
     fund("1", "4001", kFms);
     expectLines(dpf(2),
-                {header("0DESPFUNC", "4001", kFms),
+                {header("DESPFUNC", "4001", kFms),
                  function("00000",
                           amounts({"00000004000000", "00000004500000", kZero, kZero, kZero, kZero, kZero}),
                           '2', 2),
@@ -460,7 +389,7 @@ TEST(ExpenseFilesRun, BoxesAndCommandLineNamesWriteBothFiles)
 
     RunFixture f;
     ASSERT_TRUE(f.started);
-    f.wb->writer().setClock([] { return kStamp; });
+    f.fixClock();
     RunOptions options = f.options();
     options.fundFilter = true;
     options.fundCode = QStringLiteral("1");
@@ -474,8 +403,8 @@ TEST(ExpenseFilesRun, BoxesAndCommandLineNamesWriteBothFiles)
     const QStringList dpf = linesOf(out + QStringLiteral("DPF0312S.TXT"));
     ASSERT_EQ(des.size(), 9);
     ASSERT_EQ(dpf.size(), 5);
-    EXPECT_EQ(des[0], header("0DESPESA", "4001", kFms));
-    EXPECT_EQ(dpf[0], header("0DESPFUNC", "4001", kFms));
+    EXPECT_EQ(des[0], header("DESPESA", "4001", kFms));
+    EXPECT_EQ(dpf[0], header("DESPFUNC", "4001", kFms));
     const ResultList &results = f.wb->writer().results();
     ASSERT_EQ(results.count(), 2);
     EXPECT_EQ(results.at(0).fileName, QStringLiteral("DES0312S.TXT"));

@@ -4,9 +4,9 @@
 #include "base/error.h"
 #include "firebird/firebird.h"
 #include "config/paths.h"
-#include "base/windows1252.h"
 #include "layouts/court_files.h"
 #include "db/ldo_tables.h"
+#include "support/court_lines.h"
 #include "support/scripted_port.h"
 #include "support/temp_dir.h"
 #include "courtfile/court_writer.h"
@@ -24,19 +24,18 @@ namespace {
 
 const QString kOrgan = QStringLiteral("PREFEITURA MUNICIPAL DE SÃO TOMÉ");
 
-QString sp(int n) { return QString(n, QLatin1Char(' ')); }
-QString seq(int n) { return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')); }
-QString trailer(int n) { return QStringLiteral("9") + sp(149) + seq(n); }
-QString padded(const QString &text, int width) { return text + sp(width - int(text.size())); }
+// The annexes' clock: they are written after the year's end.
+QDateTime annexStamp()
+{
+    return QDateTime(QDate(2013, 1, 15), QTime(9, 5, 7));
+}
 
-// The header as the court's layout has it, for the fixed clock below
-// (15/01/2013 09:05:07).
+// The header as the court's layout has it, for the fixed clock above.
 QString header(const QString &name, bool dateFirst)
 {
-    const QString stamp = dateFirst ? QStringLiteral("15/01/201309:05:07")
-                                    : QStringLiteral("09:05:0715/01/2013");
-    return padded(QStringLiteral("0") + name, 11) + QStringLiteral("201206O") + stamp +
-           QStringLiteral("20012") + padded(kOrgan, 100) + sp(10) + seq(1);
+    return headerLine(name, QStringLiteral("2012"), QStringLiteral("06"), QStringLiteral("O"),
+                      dateFirst ? HeaderStamp::DateThenTime : HeaderStamp::TimeThenDate,
+                      QStringLiteral("20012"), kOrgan, 10, 1, annexStamp());
 }
 
 // A bare year folder with its vesk.ini: the annexes need no database.
@@ -49,7 +48,7 @@ protected:
                        "/\r\n");
         QDir().mkpath(dataFolder());
         writer.setOutputFolder(out.path() + QLatin1Char('\\'));
-        writer.setClock([] { return QDateTime(QDate(2013, 1, 15), QTime(9, 5, 7)); });
+        writer.setClock(annexStamp);
         state.ano = QStringLiteral("2012");
         state.setBimester(5);
         state.tipo = QStringLiteral("O");
@@ -70,13 +69,7 @@ protected:
 
     QStringList lines(const QString &name) const
     {
-        const QByteArray bytes = out.read(name + QStringLiteral(".TXT"));
-        EXPECT_TRUE(bytes.endsWith("\r\n")) << name.toStdString();
-        QStringList result = fromWindows1252(bytes).split(QStringLiteral("\r\n"));
-        result.removeLast();
-        for (const QString &line : result)
-            EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')));
-        return result;
+        return linesOf(out.file(name + QStringLiteral(".TXT")));
     }
 
     TempDir base;
@@ -110,70 +103,70 @@ QList<AnnexCase> annexCases()
            "-0.005", "0.005", QString()},
           {"10", "Dívida", "987654321.99"},
           {"1", "Receita Total", "100", "100", "100", "100", "100", "100", "100", "100", "100"}},
-         {QStringLiteral("1 01") + sp(35) + QStringLiteral("00000000010000").repeated(9) + sp(25) +
+         {QStringLiteral("1 01") + blanks(35) + QStringLiteral("00000000010000").repeated(9) + blanks(25) +
               seq(2),
-          QStringLiteral("1 02") + sp(35) + "00000000000150" + z + "-0000000001500" +
+          QStringLiteral("1 02") + blanks(35) + "00000000000150" + z + "-0000000001500" +
               "00000123456789" + "00000000001235" + z + "-0000000000001" + "00000000000001" + z +
-              sp(25) + seq(3),
-          QStringLiteral("1 10") + sp(35) + "00098765432199" + z.repeated(8) + sp(25) + seq(4)},
+              blanks(25) + seq(3),
+          QStringLiteral("1 10") + blanks(35) + "00098765432199" + z.repeated(8) + blanks(25) + seq(4)},
          200},
         // COD, DESCRICAO, VPREA, VPIBA, VMREB, VPIBB, VCBAC, VCA1C
         {"ANEXO30", ANEXO30, "LDOAVA.XML", false,
          {{"1", "Receita Total", "24800000", "11.9021", "23950412.37", "11.4944", "-849587.63",
            "-3.4257"}},
-         {QStringLiteral("1 01") + sp(35) + "00002480000000" + "00000000001190" +
-          "00002395041237" + "00000000001149" + "-0000084958763" + "-0000000000343" + sp(67) +
+         {QStringLiteral("1 01") + blanks(35) + "00002480000000" + "00000000001190" +
+          "00002395041237" + "00000000001149" + "-0000084958763" + "-0000000000343" + blanks(67) +
           seq(2)},
          200},
         // COD, DESCRICAO, VANO1..VANO6, VPER1..VPER5: written interleaved.
         {"ANEXO31", ANEXO31, "LDOCOMPARA.XML", true,
          {{"3", "Despesa Total", "1", "2", "3", "4", "5", "6", "0.01", "0.02", "0.03", "0.04",
            "0.05"}},
-         {QStringLiteral("1 03") + sp(35) + "00000000000100" + "00000000000200" +
+         {QStringLiteral("1 03") + blanks(35) + "00000000000100" + "00000000000200" +
           "00000000000001" + "00000000000300" + "00000000000002" + "00000000000400" +
           "00000000000003" + "00000000000500" + "00000000000004" + "00000000000600" +
-          "00000000000005" + sp(7) + seq(2)},
+          "00000000000005" + blanks(7) + seq(2)},
          210},
         // COD, DESCRICAO, VANO1, VPER1, VANO2, VPER2, VANO3, VPER3
         {"ANEXO32", ANEXO32, "LDOPATR.XML", false,
          {{"6", "Reservas", "1", "2", "3", "4", "5", "6"}},
-         {QStringLiteral("1 05") + sp(35) + "00000000000100" + "00000000000200" +
-          "00000000000300" + "00000000000400" + "00000000000500" + "00000000000600" + sp(67) +
+         {QStringLiteral("1 05") + blanks(35) + "00000000000100" + "00000000000200" +
+          "00000000000300" + "00000000000400" + "00000000000500" + "00000000000600" + blanks(67) +
           seq(2)},
          200},
         // COD, DESCRICAO, VANO1, VANO2, VANO3
         {"ANEXO33", ANEXO33, "LDOATIVOS.XML", false,
          {{"7", "Despesas de Capital", "80000", "54300.1", "-0.5"}},
-         {QStringLiteral("1 05") + sp(35) + "00000008000000" + "00000005430010" +
-          "-0000000000050" + sp(109) + seq(2)},
+         {QStringLiteral("1 05") + blanks(35) + "00000008000000" + "00000005430010" +
+          "-0000000000050" + blanks(109) + seq(2)},
          200},
         // TRIBUTO, MODALIDADE, SETOR, VANO1, VANO2, VANO3, COMPENSACAO: ordered by
         // tax, the third year first, a fourth amount of zero.
         {"ANEXO35", ANEXO35, "LDORENUNCIA.XML", true,
          {{"ISS", "Redução de alíquota", "Microempreendedores", "1", "2", "3", "x"},
           {"IPTU", "Isenção", "Aposentados", "10", "20", "-30", "y"}},
-         {QStringLiteral("1 ") + padded(QStringLiteral("Aposentados"), 50) +
-              padded(QStringLiteral("IPTU"), 50) + sp(50) + "-0000000003000" + "00000000002000" +
-              "00000000001000" + z + sp(34) + seq(2),
-          QStringLiteral("1 ") + padded(QStringLiteral("Microempreendedores"), 50) +
-              padded(QStringLiteral("ISS"), 50) + sp(50) + "00000000000300" + "00000000000200" +
-              "00000000000100" + z + sp(34) + seq(3)},
+         {QStringLiteral("1 ") + field(QStringLiteral("Aposentados"), 50) +
+              field(QStringLiteral("IPTU"), 50) + blanks(50) + "-0000000003000" + "00000000002000" +
+              "00000000001000" + z + blanks(34) + seq(2),
+          QStringLiteral("1 ") + field(QStringLiteral("Microempreendedores"), 50) +
+              field(QStringLiteral("ISS"), 50) + blanks(50) + "00000000000300" + "00000000000200" +
+              "00000000000100" + z + blanks(34) + seq(3)},
          252},
         // COD, DESCRICAO, VANO1
         {"ANEXO36", ANEXO36, "LDOMARGEM.XML", false,
          {{"9", "Margem Líquida", "270000"}, {"8", "Novas DOCC", "480000"}},
-         {QStringLiteral("1 08") + sp(35) + "00000048000000" + sp(137) + seq(2),
-          QStringLiteral("1 10") + sp(35) + "00000027000000" + sp(137) + seq(3)},
+         {QStringLiteral("1 08") + blanks(35) + "00000048000000" + blanks(137) + seq(2),
+          QStringLiteral("1 10") + blanks(35) + "00000027000000" + blanks(137) + seq(3)},
          200},
         // COD, DESC1, VANO1, DESC2, VANO2
         {"ANEXO37", ANEXO37, "LDORISCO.XML", false,
          {{"2", "Frustração de arrecadação", "0", "Limitação de empenho", "0"},
           {"1", "Demandas judiciais", "180000", "Abertura de créditos adicionais", "-0.01"}},
-         {QStringLiteral("1 ") + padded(QStringLiteral("Demandas judiciais"), 50) +
-              "00000018000000" + padded(QStringLiteral("Abertura de créditos adicionais"), 50) +
-              "-0000000000001" + sp(60) + seq(2),
-          QStringLiteral("1 ") + padded(QStringLiteral("Frustração de arrecadação"), 50) + z +
-              padded(QStringLiteral("Limitação de empenho"), 50) + z + sp(60) + seq(3)},
+         {QStringLiteral("1 ") + field(QStringLiteral("Demandas judiciais"), 50) +
+              "00000018000000" + field(QStringLiteral("Abertura de créditos adicionais"), 50) +
+              "-0000000000001" + blanks(60) + seq(2),
+          QStringLiteral("1 ") + field(QStringLiteral("Frustração de arrecadação"), 50) + z +
+              field(QStringLiteral("Limitação de empenho"), 50) + z + blanks(60) + seq(3)},
          200},
     };
 }
@@ -186,7 +179,7 @@ TEST_F(LdoAnnexTest, EachAnnexWritesItsWholeFile)
         writeLdoTable(dataFolder(), QLatin1String(c.table), c.rows);
         QStringList expected = {header(name, c.dateFirst)};
         expected += c.details;
-        expected << trailer(int(c.details.size()) + 2);
+        expected << trailerLine(149, int(c.details.size()) + 2);
 
         const QStringList got = generate(c.generator, name);
         EXPECT_EQ(got, expected);
@@ -214,7 +207,7 @@ TEST_F(LdoAnnexTest, AnEmptyTableGivesHeaderAndTrailerOnly)
         writeLdoTable(dataFolder(), QLatin1String(c.table), {});
         const QString name = QLatin1String(c.name);
         EXPECT_EQ(generate(c.generator, name),
-                  QStringList({header(name, c.dateFirst), trailer(2)}));
+                  QStringList({header(name, c.dateFirst), trailerLine(149, 2)}));
     }
 }
 
@@ -265,10 +258,10 @@ TEST_F(LdoAnnexTest, LongTextsAreWrittenWholeAndLineBreaksDoNotSplitARecord)
     const QStringList got = generate(ANEXO35, QStringLiteral("ANEXO35"));
     ASSERT_EQ(got.size(), 3);
     EXPECT_EQ(got[0], header(QStringLiteral("ANEXO35"), true).replace(
-                          padded(kOrgan, 100), state.nomeorgao.left(100)));
-    EXPECT_EQ(got[1], QStringLiteral("1 ") + setor + padded(QStringLiteral("IPTU  residencial"), 50) +
-                          sp(50) + "00000000000300" + "00000000000200" + "00000000000100" +
-                          "00000000000000" + sp(34) + seq(2));
+                          field(kOrgan, 100), state.nomeorgao.left(100)));
+    EXPECT_EQ(got[1], QStringLiteral("1 ") + setor + field(QStringLiteral("IPTU  residencial"), 50) +
+                          blanks(50) + "00000000000300" + "00000000000200" + "00000000000100" +
+                          "00000000000000" + blanks(34) + seq(2));
     EXPECT_EQ(got[1].size(), 252 + setor.size() - 50);
     // Accented letters go out as Windows-1252 bytes.
     EXPECT_TRUE(out.read(QStringLiteral("ANEXO35.TXT")).contains("im\xF3vel de at\xE9"));

@@ -1,20 +1,13 @@
 #include "layouts/recbbaas.h"
 
-#include "packets/data_packet.h"
-#include "firebird/firebird.h"
-#include "config/paths.h"
-#include "base/windows1252.h"
-#include "support/fixture_install.h"
-#include "support/scripted_port.h"
-#include "support/temp_dir.h"
 #include "courtfile/court_writer.h"
 #include "run/generation_run.h"
+#include "support/generator_test.h"
 #include "support/run_fixture.h"
-#include "courtfile/run_state.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include <algorithm>
 
 using namespace tcern;
 using namespace tcern::test;
@@ -26,25 +19,19 @@ namespace {
 // Written field by field from the layout tables. Amounts are given as the
 // 14 characters of the file: cents zero-filled, the sign first.
 
-const QDateTime kStamp(QDate(2012, 6, 5), QTime(14, 7, 9));
-
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
-QString seq(int n) { return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')); }
-
 QString header(const char *bim, const char *codorgao, const char *nomeorgao)
 {
-    return QStringLiteral("0RECEITA   2012") + QLatin1String(bim) + QStringLiteral("O14:07:0905/06/2012")
-           + QLatin1String(codorgao) + QString::fromLatin1(nomeorgao).leftJustified(100)
-           + blanks(10) + seq(1);
+    return headerLine(QStringLiteral("RECEITA"), QStringLiteral("2012"), QLatin1String(bim),
+                      QStringLiteral("O"), HeaderStamp::TimeThenDate, QLatin1String(codorgao),
+                      QLatin1String(nomeorgao), 10);
 }
 
 // Source record: code (3), description (255), filler (11), sequence.
 QString source(const char *code3, const char *descricao, int n)
 {
     EXPECT_EQ(qstrlen(code3), 3u) << code3;
-    return QLatin1Char('1') + QLatin1String(code3) + QString::fromLatin1(descricao).leftJustified(255)
-           + blanks(11) + seq(n);
+    return QLatin1Char('1') + QLatin1String(code3) + field(QLatin1String(descricao), 255) + blanks(11)
+           + seq(n);
 }
 
 // Revenue record: "2 ", the code as the field holds it (9 or more), the four
@@ -61,65 +48,28 @@ QString revenue(const char *code, const char *inicial, const char *atual, const 
            + seq(n);
 }
 
-QString trailer(int n) { return QLatin1Char('9') + blanks(149) + seq(n); }
+QString trailer(int n) { return trailerLine(149, n); }
 
 const char *const kZero = "00000000000000";
 
-// Error log lines.
-QString vazio(int n, const QString &campo)
-{
-    return QStringLiteral("Registro:1 Sequência:%1 Erro:1 Descrição do Erro: Campo Vazio(Campo:%2)")
-        .arg(n)
-        .arg(campo);
-}
+// Error log lines of the revenue codes.
+QString vazio(int n, const QString &campo) { return logLine(1, n, 1, campo); }
 QString naoEncontrada(int n, const QString &code)
 {
-    return QStringLiteral("Registro:1 Sequência:%1 Erro: CODIGO DA RECEITA: %2 Nº CLASSIFICAÇÃO DA "
-                          "RECEITA Inválido")
-        .arg(n)
-        .arg(code);
+    return logLine7(1, n, QStringLiteral("CODIGO DA RECEITA: ") + code,
+                    QStringLiteral("CLASSIFICAÇÃO DA RECEITA"));
 }
 QString semMovimento(int n, const QString &code)
 {
-    return QStringLiteral("Registro:1 Sequência:%1 Erro:5 Descrição do Erro: Código da Receita não "
-                          "pode Receber Movimento(Campo:CODIGO DA RECEITA TCE: %2)")
-        .arg(n)
-        .arg(code);
+    return logLine(1, n, 5, QStringLiteral("CODIGO DA RECEITA TCE: ") + code);
 }
 QString exercicioInferior(int n, const QString &code)
 {
-    return QStringLiteral("Registro:1 Sequência:%1 Erro:6 Descrição do Erro: Receita Realizada no "
-                          "Exercício inferior a do Bimestre(Campo:CODIGO DA RECEITA TCE: %2)")
-        .arg(n)
-        .arg(code);
+    return logLine(1, n, 6, QStringLiteral("CODIGO DA RECEITA TCE: ") + code);
 }
 QString semFonte(int n, const QString &code)
 {
     return vazio(n, QStringLiteral("FONTE DE RECURSO DA RECEITA: ") + code);
-}
-
-// The lines of a court file or log: Windows-1252, every line ending in CR LF.
-QStringList linesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "missing " << path.toStdString();
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.endsWith("\r\n")) << path.toStdString();
-    QStringList lines = fromWindows1252(bytes).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    for (const QString &line : lines)
-        EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')));
-    return lines;
-}
-
-void expectLines(const QStringList &actual, const QStringList &expected)
-{
-    ASSERT_EQ(actual.size(), expected.size()) << actual.join(QLatin1Char('\n')).toStdString();
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
 }
 
 const char *const kCamara = "CAMARA MUNICIPAL DE VILA NOVA";
@@ -131,46 +81,26 @@ const char *const kFundeb = "TRANSFERENCIAS DO FUNDEB";
 
 // The generator on a private copy of the town, with the court's code table
 // loaded as the run loads it and a fixed clock.
-class RevenueFile : public ::testing::Test {
+class RevenueFile : public GeneratorTest {
 protected:
-    RevenueFile()
-    {
-        writer.setOutputFolder(out.path() + QLatin1Char('/'));
-        writer.setClock([] { return kStamp; });
-        courtTable.load(install.tableFolder() + QStringLiteral("/CODRE_TCE_RN.XML"));
-        st.ano = QStringLiteral("2012");
-        st.tipo = QStringLiteral("O");
-    }
-
     void entity(const char *empresa, const char *codorgao, const char *nome)
     {
-        st.fundFilter = false;
-        st.empresa = QLatin1String(empresa);
-        st.codorgao = QLatin1String(codorgao);
-        st.nomeorgao = QLatin1String(nome);
+        GeneratorTest::entity(QLatin1String(empresa), QLatin1String(codorgao), QLatin1String(nome));
     }
     void fund(const char *fundo, const char *codorgao, const char *nome)
     {
-        st.fundFilter = true;
-        st.fundo = QLatin1String(fundo);
-        st.empresa = QStringLiteral("1");
-        st.codorgao = QLatin1String(codorgao);
-        st.nomeorgao = QLatin1String(nome);
+        GeneratorTest::fund(QLatin1String(fundo), QLatin1String(codorgao), QLatin1String(nome));
     }
 
     void generate(int bimIndex)
     {
-        st.setBimester(bimIndex);
-        GeneratorContext ctx{st, db, writer, port, paths, courtTable};
+        bimester(bimIndex);
+        GeneratorContext ctx = context();
         TXTRECBBAAS(ctx);
     }
 
-    QStringList file(const char *name) { return linesOf(out.file(QLatin1String(name))); }
-    QStringList log(const char *name)
-    {
-        const QString path = out.file(QStringLiteral("log_erro_") + QLatin1String(name) + QStringLiteral(".dat"));
-        return QFile::exists(path) ? linesOf(path) : QStringList();
-    }
+    QStringList file(const char *name) { return fileLines(QLatin1String(name)); }
+    QStringList log(const char *name) { return logLines(QLatin1String(name)); }
 
     // The database's deductions as the "95" scheme keeps them: the court
     // code and forecast of each deduction line of the fund.
@@ -184,15 +114,6 @@ protected:
             "INSERT INTO RECORC_DEDUCOES (CODRE, CODRE_REF, VINGRUPO, VINCODIGO, VALOR, COD_TCE) "
             "VALUES ('9522.01.01.00', '9522.01.01.00', '001', '019', -1000, '97220101')"));
     }
-
-    FixtureInstall install;
-    fb::Database db = fb::Database::attach(install.databasePath(2012));
-    ScriptedPort port;
-    CourtWriter writer{port};
-    PathResolver paths{install.iniPath()};
-    DataPacket courtTable;
-    RunState st;
-    TempDir out;
 };
 
 TEST_F(RevenueFile, DeductionSchemeFollowsTheFirstReferenceOfTheDeductionTable)
@@ -395,7 +316,7 @@ TEST(RevenueFileRun, ChamberFileFromTheWindowsOptionsWithItsErrorLog)
 {
     RunFixture f;
     ASSERT_TRUE(f.started);
-    f.wb->writer().setClock([] { return kStamp; });
+    f.fixClock();
     // A forecast change of the city hall's FPM deduction, same court code
     // and source as the chamber's: not the chamber's.
     f.sql(QStringLiteral("INSERT INTO RECALP (NUMALT, FICHA, DTLAN, VALOR) VALUES (9901, 20, "

@@ -1,7 +1,6 @@
 #include "run/generation_run.h"
 
 #include "packets/data_packet.h"
-#include "config/ini_file.h"
 #include "support/run_fixture.h"
 #include "courtfile/court_writer.h"
 
@@ -34,13 +33,6 @@ void writePacket(const RunFixture &f, const QString &name,
         p.setField(column, value);
     p.post();
     p.save(f.install.dataFolder() + QLatin1Char('/') + name);
-}
-
-void recordSiaiPath(RunFixture &f, const QString &path)
-{
-    IniFile ini(f.install.iniPath());
-    ini.writeString(QStringLiteral("SIAI2012 08.123.456/0001-50"), QStringLiteral("Caminho"), path);
-    ini.save();
 }
 
 QString existingSiaiFile(RunFixture &f)
@@ -132,7 +124,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          [](RunFixture &f, RunOptions &o) {
              o.choose(QStringLiteral("Imp26"));
              f.port.answers << true;
-             recordSiaiPath(f, f.install.folder() + QStringLiteral("/nao-existe.mdb"));
+             f.recordSiaiPath(f.install.folder() + QStringLiteral("/nao-existe.mdb"));
          },
          {kAsk, warn(QStringLiteral("Caminho do banco do Siai Inválido!!!Clique no botão "
                                     "\"Import.Siai\" e informe!!!"))},
@@ -141,7 +133,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          [](RunFixture &f, RunOptions &o) {
              o.choose(QStringLiteral("Imp5"));
              f.port.answers << true;
-             recordSiaiPath(f, existingSiaiFile(f));
+             f.recordSiaiPath(existingSiaiFile(f));
          },
          {kAsk, warn(anexo("05", "06") + QStringLiteral("!!!"))},
          {}},
@@ -150,7 +142,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
              o.choose(QStringLiteral("Imp5"));
              o.bimIndex = 2;
              f.port.answers << true;
-             recordSiaiPath(f, existingSiaiFile(f));
+             f.recordSiaiPath(existingSiaiFile(f));
              writePacket(f, QStringLiteral("RREO_ANX6.XML"),
                          {{QStringLiteral("bimestre"), 2}, {QStringLiteral("unidade"), 1}});
          },
@@ -161,7 +153,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
              o.choose(QStringLiteral("Imp5"));
              o.bimIndex = 2;
              f.port.answers << true;
-             recordSiaiPath(f, existingSiaiFile(f));
+             f.recordSiaiPath(existingSiaiFile(f));
              writePacket(f, QStringLiteral("RREO_ANX6.XML"),
                          {{QStringLiteral("bimestre"), 3}, {QStringLiteral("unidade"), 1000}});
          },
@@ -171,7 +163,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          [](RunFixture &f, RunOptions &o) {
              o.choose(QStringLiteral("Imp6"));
              f.port.answers << true;
-             recordSiaiPath(f, existingSiaiFile(f));
+             f.recordSiaiPath(existingSiaiFile(f));
              writePacket(f, QStringLiteral("RREO_ANX07_462.XML"), {{QStringLiteral("unidade"), 1000}});
          },
          {kAsk,
@@ -183,7 +175,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
              o.choose(QStringLiteral("Imp12"));
              o.bimIndex = 5;
              f.port.answers << true;
-             recordSiaiPath(f, existingSiaiFile(f));
+             f.recordSiaiPath(existingSiaiFile(f));
              writePacket(f, QStringLiteral("RREO_ANX16.XML"),
                          {{QStringLiteral("bim"), 2}, {QStringLiteral("unidade"), 1}});
          },
@@ -194,7 +186,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
              o.choose(QStringLiteral("Imp16"));
              o.bimIndex = 5;
              f.port.answers << true;
-             recordSiaiPath(f, existingSiaiFile(f));
+             f.recordSiaiPath(existingSiaiFile(f));
              writePacket(f, QStringLiteral("P632AX02BMA.XML"),
                          {{QStringLiteral("tipogeracao"), QStringLiteral("S")},
                           {QStringLiteral("semestre"), 1},
@@ -208,7 +200,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          [](RunFixture &f, RunOptions &o) {
              o.choose(QStringLiteral("Imp7"));
              f.port.answers << true;
-             recordSiaiPath(f, existingSiaiFile(f));
+             f.recordSiaiPath(existingSiaiFile(f));
          },
          {kAsk, warn(QStringLiteral("Para efetuar a importação para o Anexo 07 do Siai é "
                                     "necessário efetuar a Geração do Anexo 09 da RREO (Port.462) "
@@ -285,7 +277,7 @@ TEST(GenerationRun, ChecksThatDoNotApplyArePassedOver)
     options.choose(QStringLiteral("Imp16"));
     options.choose(QStringLiteral("Imp6"));
     f.port.answers << true;
-    recordSiaiPath(f, existingSiaiFile(f));
+    f.recordSiaiPath(existingSiaiFile(f));
     writePacket(f, QStringLiteral("RREO_ANX07_462.XML"),
                 {{QStringLiteral("bimestre"), 2}, {QStringLiteral("unidade"), 1}});
     GenerationRun run(*f.wb, f.window);

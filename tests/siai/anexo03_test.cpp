@@ -2,7 +2,6 @@
 
 #include "base/error.h"
 #include "firebird/firebird.h"
-#include "config/ini_file.h"
 #include "siai/siai_annexes.h"
 #include "siai/siai_import.h"
 #include "siai_fixture.h"
@@ -341,9 +340,7 @@ TEST(Anexo03, TheRunHandsOverToTheImportOfTheTickedBox)
     TempDir dir;
     const QString siai = dir.file(QStringLiteral("SIAI2012.sqlite"));
     createSiaiStandIn(siai);
-    IniFile ini(f.install.iniPath());
-    ini.writeString(QStringLiteral("SIAI2012 08.123.456/0001-50"), QStringLiteral("Caminho"), siai);
-    ini.save();
+    f.recordSiaiPath(siai);
     RunOptions options = f.options();
     options.bimIndex = 5;
     options.choose(QStringLiteral("Imp3"));

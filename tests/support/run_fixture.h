@@ -3,9 +3,11 @@
 // A workbench started on a copy of the town fixture, with the court's code
 // tables in place and a scripted user port.
 
+#include "support/court_lines.h"
 #include "support/fixture_install.h"
 #include "support/scripted_port.h"
 #include "support/temp_dir.h"
+#include "config/ini_file.h"
 #include "run/generation_run.h"
 #include "run/workbench.h"
 
@@ -49,6 +51,17 @@ public:
     }
 
     void sql(const QString &statement) { wb->Conexao().executeImmediate(statement); }
+
+    // The generator tests' clock (fixedStamp) on the workbench's writer.
+    void fixClock() { wb->writer().setClock([] { return fixedStamp(); }); }
+
+    // The SIAI file of the town, as the "Import.Siai" button records it.
+    void recordSiaiPath(const QString &path) const
+    {
+        IniFile ini(install.iniPath());
+        ini.writeString(QStringLiteral("SIAI2012 08.123.456/0001-50"), QStringLiteral("Caminho"), path);
+        ini.save();
+    }
 
     bool outputEmpty() const { return QDir(out.path()).isEmpty(); }
 
