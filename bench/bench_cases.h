@@ -12,10 +12,10 @@ namespace tcern::bench {
 // plain reads of the rows that file consumes: how long Firebird takes to
 // hand over those rows once is the floor the file's time is compared with.
 struct BenchCase {
-    QString name;       // as printed, and as --only takes it
-    int bimIndex;       // 0..5
-    Generator generate; // the file's generator
-    QStringList scan;   // SELECTs read to the end, one after the other
+    QString name;           // as printed, and as --only takes it
+    int bimIndex;           // 0..5
+    Generator generate;     // the file's generator
+    QStringList scan;       // SELECTs read to the end, one after the other
     bool reference = false; // a slow reference form: run only when asked
 };
 

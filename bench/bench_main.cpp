@@ -17,13 +17,13 @@
 #include "bench_cases.h"
 
 #include "base/error.h"
-#include "firebird/firebird.h"
-#include "db/court_tables.h"
-#include "db/fixture_builder.h"
+#include "base/user_port.h"
 #include "courtfile/court_writer.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
-#include "base/user_port.h"
+#include "db/court_tables.h"
+#include "db/fixture_builder.h"
+#include "firebird/firebird.h"
 #include "run/workbench.h"
 
 #include <QCoreApplication>
@@ -45,7 +45,10 @@ namespace {
 
 constexpr int kYear = db::kFixtureYear;
 
-QString iniPath(const QString &folder) { return folder + QStringLiteral("/vesk.ini"); }
+QString iniPath(const QString &folder)
+{
+    return folder + QStringLiteral("/vesk.ini");
+}
 
 QByteArray fixtureStamp()
 {
@@ -83,8 +86,8 @@ void ensureCapital(const QString &folder, bool rebuild)
     QDir(building).removeRecursively();
     db::buildAccountingDatabases(building, kYear, db::Scale::Capital);
     db::writeCourtCodeTables(building + QStringLiteral("/TABDEF"));
-    writeFile(iniPath(building), "[VESK]\r\nAno=" + QByteArray::number(kYear) + "\r\nCaminho_Base_Dados="
-                                     + QFile::encodeName(folder) + "/\r\n");
+    writeFile(iniPath(building), "[VESK]\r\nAno=" + QByteArray::number(kYear)
+                                     + "\r\nCaminho_Base_Dados=" + QFile::encodeName(folder) + "/\r\n");
     writeFile(building + QStringLiteral("/capital.stamp"), fixtureStamp());
     if (!QDir().rename(building, folder))
         throw Error(QStringLiteral("Não foi possível renomear ") + building);
@@ -93,7 +96,7 @@ void ensureCapital(const QString &folder, bool rebuild)
 
 long peakRssKb()
 {
-    struct rusage usage {};
+    struct rusage usage { };
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss; // kilobytes on Linux
 }
@@ -121,9 +124,9 @@ int runChild(const bench::BenchCase &c, const QString &folder)
     st.tipo = QStringLiteral("O");
     st.empresa = QStringLiteral("0");
     {
-        fb::Cursor client = wb.Conexao().query(QStringLiteral(
-            "SELECT C.MEXER, C.CGC, E.COD_TCE, E.NOME FROM CADCLI C LEFT JOIN TABEMPRESA E ON "
-            "E.EMPRESA = C.EMPRESA"));
+        fb::Cursor client = wb.Conexao().query(
+            QStringLiteral("SELECT C.MEXER, C.CGC, E.COD_TCE, E.NOME FROM CADCLI C LEFT JOIN TABEMPRESA E ON "
+                           "E.EMPRESA = C.EMPRESA"));
         if (client.next()) {
             st.mexer = client.asTrimmed(0);
             st.cgc = client.asTrimmed(1);
@@ -221,8 +224,7 @@ int runBench(const QString &folder, int repeat, const QStringList &only, bool re
         const Sample scan = measure(QStringLiteral("--scan"), *c, folder, repeat);
         std::printf("%-22s %4d %7lld %10.3f %9.1f %8.1f   %10.3f %9.1f %9lld   %7.1f\n", qPrintable(c->name),
                     c->bimIndex + 1, file.count, file.seconds, double(file.rssKb) / 1024.0,
-                    double(file.growthKb) / 1024.0, scan.seconds,
-                    double(scan.rssKb) / 1024.0, scan.count,
+                    double(file.growthKb) / 1024.0, scan.seconds, double(scan.rssKb) / 1024.0, scan.count,
                     scan.seconds > 0 ? file.seconds / scan.seconds : 0.0);
         std::fflush(stdout);
     }

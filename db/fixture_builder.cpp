@@ -1,8 +1,8 @@
 #include "db/fixture_builder.h"
 
 #include "base/error.h"
-#include "firebird/firebird.h"
 #include "db/fixture_parts.h"
+#include "firebird/firebird.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,8 +170,7 @@ Rows::Rows(Build &build, const QString &table, const QStringList &columns)
     for (int i = 0; i < columns_; ++i)
         marks << QStringLiteral("?");
     statement_ = build.database.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (")
-                                        + columns.join(QStringLiteral(", "))
-                                        + QStringLiteral(") VALUES (")
+                                        + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                                         + marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
 }
 
@@ -222,12 +221,12 @@ int mod11Digit(const QString &digits, const QList<int> &weights)
 
 QString cnpj(qint64 base8, int branch)
 {
-    QString d = QStringLiteral("%1%2").arg(base8 % 100000000, 8, 10, QLatin1Char('0'))
+    QString d = QStringLiteral("%1%2")
+                    .arg(base8 % 100000000, 8, 10, QLatin1Char('0'))
                     .arg(branch, 4, 10, QLatin1Char('0'));
     d += QString::number(mod11Digit(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
     d += QString::number(mod11Digit(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-    return d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-'
-           + d.mid(12, 2);
+    return d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
 }
 
 QString cpf(qint64 base9)

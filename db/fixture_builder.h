@@ -58,8 +58,7 @@ QString accountingDatabasePath(const QString &folder, int year);
 // (the previous year's database carries the same municipality with the
 // amounts of that year and no public-works register). Throws tcern::Error
 // when the file already exists, fb::DatabaseError on a database failure.
-void buildAccountingDatabase(const QString &file, int year, bool currentYear,
-                             Scale scale = Scale::Town);
+void buildAccountingDatabase(const QString &file, int year, bool currentYear, Scale scale = Scale::Town);
 
 // Creates <folder>/ARQ<year>/VESK<year>.FDB and the previous year's
 // <folder>/ARQ<year-1>/VESK<year-1>.FDB, making the folders as needed.

@@ -20,7 +20,7 @@ constexpr int kCommitmentsPerLine = 10; // 50,000 commitments
 
 class Random {
 public:
-    explicit Random(quint64 seed) : state_(seed) {}
+    explicit Random(quint64 seed) : state_(seed) { }
     // Uniform enough in [0, bound).
     qint64 below(qint64 bound)
     {
@@ -77,15 +77,15 @@ void addBulkRevenue(Build &b, Random &random)
 {
     Rows rectab(b, QStringLiteral("RECTAB"), {"CODRE", "CODRE_ORIGEM", "NOMRE", "COD_TCE"});
     Rows recdis(b, QStringLiteral("RECDIS"),
-                {"FICHA", "EMPRESA", "FUNDO", "CODRE", "EXTRA", "TIPO", "FONCODIGO", "COD_TCE",
-                 "VINGRUPO", "VINCODIGO", "TOTOR"});
+                {"FICHA", "EMPRESA", "FUNDO", "CODRE", "EXTRA", "TIPO", "FONCODIGO", "COD_TCE", "VINGRUPO",
+                 "VINCODIGO", "TOTOR"});
     for (int i = 0; i < kRevenueLines; ++i) {
         const RevenueTemplate &t = kRevenue.at(i % kRevenue.size());
         const QString code = QString::fromLatin1(t.prefix)
                              + QStringLiteral("%1").arg(10 + i / kRevenue.size(), 2, 10, QLatin1Char('0'));
         rectab.add({code, Value(), QStringLiteral("RECEITA DESDOBRADA ") + code, t.tce});
-        recdis.add({1000 + i, t.empresa, t.fundo == 0 ? Value() : Value(t.fundo), code, "N", t.tipo,
-                    t.fonte, t.tce, "001", t.fonte, Money{b.amount(100000000 + random.below(100000000))}});
+        recdis.add({1000 + i, t.empresa, t.fundo == 0 ? Value() : Value(t.fundo), code, "N", t.tipo, t.fonte,
+                    t.tce, "001", t.fonte, Money{b.amount(100000000 + random.below(100000000))}});
     }
 
     Rows receit(b, QStringLiteral("RECEIT"), {"NUMLAN", "FICHA", "FICHADEDUZ", "DTLAN", "VAREC", "HISTO"});
@@ -100,9 +100,9 @@ void addBulkRevenue(Build &b, Random &random)
 void addBulkExpense(Build &b, Random &random)
 {
     Rows desdis(b, QStringLiteral("DESDIS"),
-                {"FICHA", "EMPRESA", "FUNDO", "EXTRA", "BALCO", "PODER", "ORGAO", "UNIDADE", "CODLO",
-                 "FUNCAO", "SUBFUNCAO", "PROGRAMA", "PROJATIV", "ACAO", "CATEC", "CATEGORIA", "GRUPO",
-                 "MODALIDADE", "ELEMENTO", "FONCODIGO", "TIPO", "DOTAC"});
+                {"FICHA", "EMPRESA",    "FUNDO",     "EXTRA",     "BALCO",    "PODER", "ORGAO", "UNIDADE",
+                 "CODLO", "FUNCAO",     "SUBFUNCAO", "PROGRAMA",  "PROJATIV", "ACAO",  "CATEC", "CATEGORIA",
+                 "GRUPO", "MODALIDADE", "ELEMENTO",  "FONCODIGO", "TIPO",     "DOTAC"});
     Rows despes(b, QStringLiteral("DESPES"),
                 {"PKEMP", "NEMPG", "EMPRESA", "FICHA", "CODIF", "DATAE", "VADEM", "TPEM", "TIPO", "CATEC",
                  "PROC", "HISTO"});
@@ -126,10 +126,27 @@ void addBulkExpense(Build &b, Random &random)
         const ExpenseTemplate &t = kExpense.at(i % kExpense.size());
         const QString catec = kCategories.at((i / kExpense.size()) % kCategories.size());
         const int ficha = 10000 + i;
-        desdis.add({ficha, t.empresa, t.fundo == 0 ? Value() : Value(t.fundo), "N", "33310100", t.poder,
-                    t.orgao, t.unidade, QString::fromLatin1(t.poder) + t.orgao + t.unidade, t.funcao,
-                    t.subfuncao, t.programa, t.projativ, "0001", catec, catec.mid(0, 1), catec.mid(2, 1),
-                    catec.mid(4, 2), catec.mid(7, 2), t.fonte, "NO",
+        desdis.add({ficha,
+                    t.empresa,
+                    t.fundo == 0 ? Value() : Value(t.fundo),
+                    "N",
+                    "33310100",
+                    t.poder,
+                    t.orgao,
+                    t.unidade,
+                    QString::fromLatin1(t.poder) + t.orgao + t.unidade,
+                    t.funcao,
+                    t.subfuncao,
+                    t.programa,
+                    t.projativ,
+                    "0001",
+                    catec,
+                    catec.mid(0, 1),
+                    catec.mid(2, 1),
+                    catec.mid(4, 2),
+                    catec.mid(7, 2),
+                    t.fonte,
+                    "NO",
                     Money{b.amount(1000000 + 100000 * qint64(i % 97))}});
 
         for (int k = 0; k < kCommitmentsPerLine; ++k, ++commitment) {
@@ -148,11 +165,13 @@ void addBulkExpense(Build &b, Random &random)
                 const qint64 part = p == parts - 1 ? left : value / parts;
                 left -= part;
                 const QDate day = b.date(month, 18 + 2 * p);
-                const QString key = QStringLiteral("%1|%2").arg(QString::fromLatin1(t.conta), day.toString(Qt::ISODate));
+                const QString key =
+                    QStringLiteral("%1|%2").arg(QString::fromLatin1(t.conta), day.toString(Qt::ISODate));
                 auto found = orderIndex.find(key);
                 if (found == orderIndex.end()) {
                     found = orderIndex.insert(key, int(orders.size()));
-                    orders.append({b.next(QStringLiteral("ORDPG")), t.empresa, QString::fromLatin1(t.conta), day, 0});
+                    orders.append(
+                        {b.next(QStringLiteral("ORDPG")), t.empresa, QString::fromLatin1(t.conta), day, 0});
                 }
                 Order &order = orders[*found];
                 order.total += part;

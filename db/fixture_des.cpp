@@ -25,24 +25,55 @@ namespace tcern::db::fixture {
 
 namespace {
 
-constexpr qint64 R(qint64 reais) { return reais * 100; }
+constexpr qint64 R(qint64 reais)
+{
+    return reais * 100;
+}
 
 } // namespace
 
 void addExpenseFileCases(Build &b)
 {
     Rows desdis(b, QStringLiteral("DESDIS"),
-                {"FICHA", "EMPRESA", "FUNDO", "EXTRA", "BALCO", "PODER", "ORGAO", "UNIDADE", "CODLO",
-                 "FUNCAO", "SUBFUNCAO", "PROGRAMA", "PROJATIV", "ACAO", "CATEC", "CATEGORIA", "GRUPO",
-                 "MODALIDADE", "ELEMENTO", "FONCODIGO", "TIPO", "DOTAC"});
-    desdis.add({700, 1, 1, "N", "33310100", "02", "05", "01", "020501", "10", "301", "0004", "2005", "0001",
-                "3.3.91.39", "3", "3", "91", "39", "014", "NO", Money{b.amount(R(40000))}});
-    desdis.add({701, 1, Value(), "N", "33310100", "02", "03", "01", "020301", "04", "122", "0002", "2003",
-                "0001", Value(), Value(), Value(), Value(), Value(), "001", "NO", Money{b.amount(R(10000))}});
-    desdis.add({702, 1, Value(), "N", "33310100", "02", "03", "01", "020301", "08", "244", "", "2007", "0001",
-                "3.3.50.41", "3", "3", "50", "41", "001", "NO", Money{b.amount(R(6000))}});
-    desdis.add({710, 1, 1, "S", "32110100", "02", "05", "01", "020501", "10", "301", "0004", "2005", "0001",
-                Value(), Value(), Value(), Value(), Value(), "014", "NO", Money{0}});
+                {"FICHA", "EMPRESA",    "FUNDO",     "EXTRA",     "BALCO",    "PODER", "ORGAO", "UNIDADE",
+                 "CODLO", "FUNCAO",     "SUBFUNCAO", "PROGRAMA",  "PROJATIV", "ACAO",  "CATEC", "CATEGORIA",
+                 "GRUPO", "MODALIDADE", "ELEMENTO",  "FONCODIGO", "TIPO",     "DOTAC"});
+    desdis.add({700,         1,
+                1,           "N",
+                "33310100",  "02",
+                "05",        "01",
+                "020501",    "10",
+                "301",       "0004",
+                "2005",      "0001",
+                "3.3.91.39", "3",
+                "3",         "91",
+                "39",        "014",
+                "NO",        Money{b.amount(R(40000))}});
+    desdis.add({701,        1,
+                Value(),    "N",
+                "33310100", "02",
+                "03",       "01",
+                "020301",   "04",
+                "122",      "0002",
+                "2003",     "0001",
+                Value(),    Value(),
+                Value(),    Value(),
+                Value(),    "001",
+                "NO",       Money{b.amount(R(10000))}});
+    desdis.add({702,         1,
+                Value(),     "N",
+                "33310100",  "02",
+                "03",        "01",
+                "020301",    "08",
+                "244",       "",
+                "2007",      "0001",
+                "3.3.50.41", "3",
+                "3",         "50",
+                "41",        "001",
+                "NO",        Money{b.amount(R(6000))}});
+    desdis.add({710,      1,       1,       "S",    "32110100", "02",    "05",    "01",
+                "020501", "10",    "301",   "0004", "2005",     "0001",  Value(), Value(),
+                Value(),  Value(), Value(), "014",  "NO",       Money{0}});
 
     Rows desalt(b, QStringLiteral("DESALT"), {"NUMALT", "FICHA", "DTLAN", "VALOR"});
     desalt.add({700, 700, b.date(4, 20), Money{b.amount(R(5000))}});

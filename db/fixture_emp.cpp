@@ -43,7 +43,10 @@ namespace tcern::db::fixture {
 
 namespace {
 
-constexpr qint64 R(qint64 reais) { return reais * 100; }
+constexpr qint64 R(qint64 reais)
+{
+    return reais * 100;
+}
 
 constexpr qint64 kPkemp = 800000;
 constexpr qint64 kNempg = 80000;
@@ -116,11 +119,11 @@ public:
 
     // Allocation of order `o` to liquidation `numsub` of commitment c, and
     // the order's link to the liquidation unless `linked` is false.
-    void allocate(int o, const Commitment &c, int numsub, const QDate &date, const QString &conta, qint64 cents,
-                  bool linked = true)
+    void allocate(int o, const Commitment &c, int numsub, const QDate &date, const QString &conta,
+                  qint64 cents, bool linked = true)
     {
-        rateio_.add({kRow + (++rows_), kOrder + o, kPkemp + c.k, numsub, kNempg + c.k, conta, cheque(o, conta),
-                     date, Money{cents}});
+        rateio_.add({kRow + (++rows_), kOrder + o, kPkemp + c.k, numsub, kNempg + c.k, conta,
+                     cheque(o, conta), date, Money{cents}});
         if (linked)
             subord_.add({kPkemp + c.k, numsub, kOrder + o});
     }
@@ -131,8 +134,8 @@ public:
     void reverse(int o, const Commitment &c, const QDate &date, const QString &conta, qint64 cents)
     {
         const qint64 pkemp = follow(c, "EP", c.date, 0, "ESTORNO DE PAGAMENTO");
-        rateio_.add({kRow + (++rows_), kOrder + o, pkemp, Value(), kNempg + c.k, conta, cheque(o, conta), date,
-                     Money{-cents}});
+        rateio_.add({kRow + (++rows_), kOrder + o, pkemp, Value(), kNempg + c.k, conta, cheque(o, conta),
+                     date, Money{-cents}});
     }
 
 private:
@@ -157,13 +160,23 @@ void addCommitmentsFileCases(Build &b)
     auto d = [&b](int month, int day) { return b.date(month, day); };
 
     Rows desdis(b, QStringLiteral("DESDIS"),
-                {"FICHA", "EMPRESA", "FUNDO", "EXTRA", "BALCO", "PODER", "ORGAO", "UNIDADE", "CODLO", "FUNCAO",
-                 "SUBFUNCAO", "PROGRAMA", "PROJATIV", "ACAO", "CATEC", "CATEGORIA", "GRUPO", "MODALIDADE",
-                 "ELEMENTO", "FONCODIGO", "TIPO", "DOTAC"});
-    desdis.add({801, 1, 8, "N", "33310100", "02", "03", "01", "020301", "04", "122", "0002", "2003", "0001",
-                "3.3.90.39", "3", "3", "90", "39", "001", "NO", Money{R(100000)}});
-    desdis.add({802, 1, 8, "N", "33310100", "02", "04", "01", "020401", "12", "361", "0003", "2004", "0001",
-                "3.3.90.30", "3", "3", "90", "30", "019", "NO", Money{R(50000)}});
+                {"FICHA", "EMPRESA",    "FUNDO",     "EXTRA",     "BALCO",    "PODER", "ORGAO", "UNIDADE",
+                 "CODLO", "FUNCAO",     "SUBFUNCAO", "PROGRAMA",  "PROJATIV", "ACAO",  "CATEC", "CATEGORIA",
+                 "GRUPO", "MODALIDADE", "ELEMENTO",  "FONCODIGO", "TIPO",     "DOTAC"});
+    desdis.add({801,         1,
+                8,           "N",
+                "33310100",  "02",
+                "03",        "01",
+                "020301",    "04",
+                "122",       "0002",
+                "2003",      "0001",
+                "3.3.90.39", "3",
+                "3",         "90",
+                "39",        "001",
+                "NO",        Money{R(100000)}});
+    desdis.add({802,      1,    8,     "N",    "33310100", "02",           "04",        "01",
+                "020401", "12", "361", "0003", "2004",     "0001",         "3.3.90.30", "3",
+                "3",      "90", "30",  "019",  "NO",       Money{R(50000)}});
 
     Rows desfor(b, QStringLiteral("DESFOR"), {"CODIF", "NOME", "CODTIP", "INSMF"});
     desfor.add({801, "CONSTRUTORA EXEMPLO LTDA", "01", "11.222.333/0001-81"});
@@ -175,7 +188,8 @@ void addCommitmentsFileCases(Build &b)
     desfor.add({807, "COOPERATIVA DE OUTRA NATUREZA", "05", "12.345.678/0001-00"});
     desfor.add({808, "AUTONOMO DOCUMENTO EM BRANCO", "02", ""});
 
-    Rows descon(b, QStringLiteral("DESCON"), {"CONTA", "BANCO", "AGENCIA", "RECUR", "EMPRESA", "FUNDO", "BALCO"});
+    Rows descon(b, QStringLiteral("DESCON"),
+                {"CONTA", "BANCO", "AGENCIA", "RECUR", "EMPRESA", "FUNDO", "BALCO"});
     descon.add({kOrderAccount, "001", "1234-5", "FUNDO 8 - MOVIMENTO", 1, 8, "31110800"});
     descon.add({kChequeAccount, "104", "0567", "FUNDO 8 - CHEQUES", 1, 8, "11111800"});
 

@@ -3,8 +3,8 @@
 // Shared pieces of the fixture builder: the build context, a prepared
 // INSERT helper and the table-group functions. Internal to db/.
 
-#include "firebird/firebird.h"
 #include "db/fixture_builder.h"
+#include "firebird/firebird.h"
 
 #include <QDate>
 #include <QString>
@@ -26,13 +26,13 @@ struct Money {
 class Value {
 public:
     Value() = default;
-    Value(std::nullptr_t) {}
-    Value(int v) : v_(qint64(v)) {}
-    Value(qint64 v) : v_(v) {}
-    Value(const char *v) : v_(QString::fromUtf8(v)) {}
-    Value(const QString &v) : v_(v) {}
-    Value(const QDate &v) : v_(v) {}
-    Value(Money v) : v_(v) {}
+    Value(std::nullptr_t) { }
+    Value(int v) : v_(qint64(v)) { }
+    Value(qint64 v) : v_(v) { }
+    Value(const char *v) : v_(QString::fromUtf8(v)) { }
+    Value(const QString &v) : v_(v) { }
+    Value(const QDate &v) : v_(v) { }
+    Value(Money v) : v_(v) { }
 
     void bind(fb::Statement &statement, int index) const;
 
@@ -63,8 +63,8 @@ private:
 struct Build {
     fb::Database &database;
     fb::Transaction transaction;
-    int year;          // financial year of this database
-    bool currentYear;  // the year in use (false: the previous year's file)
+    int year;         // financial year of this database
+    bool currentYear; // the year in use (false: the previous year's file)
     Scale scale;
 
     // Next free key per sequence name ("PKEMP", "ORDPG", ...), from 1.

@@ -43,12 +43,15 @@ namespace tcern::db::fixture {
 
 namespace {
 
-constexpr qint64 R(qint64 reais) { return reais * 100; }
+constexpr qint64 R(qint64 reais)
+{
+    return reais * 100;
+}
 
 struct CaseLine {
     int ficha;
     int empresa;
-    int fundo;       // 0: none
+    int fundo; // 0: none
     const char *codre;
     const char *nome;  // nullptr: the code is already in RECTAB
     const char *tce;   // nullptr: blank
@@ -86,19 +89,20 @@ const QList<CaseLine> &caseLines()
 const QList<CaseEntry> &caseEntries()
 {
     static const QList<CaseEntry> entries = {
-        {9001, 2, 29, R(700)},  {9001, 5, 10, R(1500)}, {9002, 5, 10, R(2000)},
-        {9003, 6, 10, R(100)},  {9004, 5, 10, R(200)},  {9005, 5, 10, R(300)},
-        {9006, 1, 10, R(-500)}, {9006, 5, 10, R(300)},  {9007, 6, 10, R(400)},
-        {9008, 1, 10, R(-200)}, {9008, 5, 10, R(-100)}, {9009, 1, 10, R(200)},
-        {9009, 5, 10, R(-300)}, {9010, 5, 10, R(400)},  {9011, 1, 10, R(-100)},
-        {9011, 5, 10, R(-120)}, {9011, 6, 10, R(-80)},  {9012, 1, 10, R(100)},
-        {9012, 5, 10, R(120)},  {9012, 6, 10, R(80)},   {9013, 5, 10, R(600)},
-        {9013, 6, 10, R(700)},
+        {9001, 2, 29, R(700)},  {9001, 5, 10, R(1500)}, {9002, 5, 10, R(2000)}, {9003, 6, 10, R(100)},
+        {9004, 5, 10, R(200)},  {9005, 5, 10, R(300)},  {9006, 1, 10, R(-500)}, {9006, 5, 10, R(300)},
+        {9007, 6, 10, R(400)},  {9008, 1, 10, R(-200)}, {9008, 5, 10, R(-100)}, {9009, 1, 10, R(200)},
+        {9009, 5, 10, R(-300)}, {9010, 5, 10, R(400)},  {9011, 1, 10, R(-100)}, {9011, 5, 10, R(-120)},
+        {9011, 6, 10, R(-80)},  {9012, 1, 10, R(100)},  {9012, 5, 10, R(120)},  {9012, 6, 10, R(80)},
+        {9013, 5, 10, R(600)},  {9013, 6, 10, R(700)},
     };
     return entries;
 }
 
-Value text(const char *value) { return value ? Value(value) : Value(); }
+Value text(const char *value)
+{
+    return value ? Value(value) : Value();
+}
 
 } // namespace
 
@@ -109,8 +113,8 @@ void addRevenueFileCases(Build &b)
 
     Rows rectab(b, QStringLiteral("RECTAB"), {"CODRE", "CODRE_ORIGEM", "NOMRE", "COD_TCE"});
     Rows recdis(b, QStringLiteral("RECDIS"),
-                {"FICHA", "EMPRESA", "FUNDO", "CODRE", "EXTRA", "TIPO", "FONCODIGO", "COD_TCE",
-                 "VINGRUPO", "VINCODIGO", "TOTOR"});
+                {"FICHA", "EMPRESA", "FUNDO", "CODRE", "EXTRA", "TIPO", "FONCODIGO", "COD_TCE", "VINGRUPO",
+                 "VINCODIGO", "TOTOR"});
     for (const CaseLine &l : caseLines()) {
         if (l.nome)
             rectab.add({l.codre, Value(), l.nome, text(l.tce)});

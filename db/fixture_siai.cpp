@@ -28,7 +28,10 @@ namespace tcern::db::fixture {
 
 namespace {
 
-constexpr qint64 R(qint64 reais) { return reais * 100; }
+constexpr qint64 R(qint64 reais)
+{
+    return reais * 100;
+}
 
 struct SiaiRevenueLine {
     int ficha;
@@ -47,14 +50,21 @@ const QList<SiaiRevenueLine> &siaiRevenueLines()
     static const QList<SiaiRevenueLine> lines = {
         {601, 1, "1490.00.00.00", "OUTRAS RECEITAS AGROPECUARIAS", "14900000", "OR", "001", R(6000), R(400)},
         {602, 1, "1590.00.00.00", "OUTRAS RECEITAS INDUSTRIAIS", "15900000", "OR", "001", R(3600), R(250)},
-        {603, 1, "1722.01.04.00", "COTA-PARTE DO IPI SOBRE EXPORTACAO", "17220104", "OR", "001", R(18000), R(1500)},
+        {603, 1, "1722.01.04.00", "COTA-PARTE DO IPI SOBRE EXPORTACAO", "17220104", "OR", "001", R(18000),
+         R(1500)},
         {604, 1, "1722.01.05.00", "COTA-PARTE DA CIDE", "17220105", "OR", "001", R(9600), R(800)},
-        {605, 3, "1210.29.09", "CONTRIBUICAO DO SERVIDOR INATIVO PARA O RPPS", "12102909", "OR", "050", R(24000), R(2000)},
-        {606, 3, "1210.29.11.00", "CONTRIBUICAO DE PENSIONISTA PARA O RPPS", "12102911", "OR", "050", R(12000), R(1000)},
-        {607, 3, "1210.99.00.00", "COMPENSACAO PREVIDENCIARIA RECEBIDA PELO RPPS", "12109900", "CF", "050", R(36000), R(3000)},
-        {608, 1, "9511.12.02.00", "DEDUCAO DE RESTITUICOES DO IPTU", "95111202", "DR", "001", R(-1800), R(-150)},
-        {609, 1, "1210.30.01.00", "CONTRIBUICAO DOS SERVIDORES PARA O PLANO DE SAUDE", "12103001", "CS", "001", R(30000), R(2500)},
-        {610, 3, "9512.10.29.07", "DEDUCAO DE RESTITUICOES DE CONTRIBUICOES AO RPPS", "95121029", "DR", "050", R(-1200), R(-100)},
+        {605, 3, "1210.29.09", "CONTRIBUICAO DO SERVIDOR INATIVO PARA O RPPS", "12102909", "OR", "050",
+         R(24000), R(2000)},
+        {606, 3, "1210.29.11.00", "CONTRIBUICAO DE PENSIONISTA PARA O RPPS", "12102911", "OR", "050",
+         R(12000), R(1000)},
+        {607, 3, "1210.99.00.00", "COMPENSACAO PREVIDENCIARIA RECEBIDA PELO RPPS", "12109900", "CF", "050",
+         R(36000), R(3000)},
+        {608, 1, "9511.12.02.00", "DEDUCAO DE RESTITUICOES DO IPTU", "95111202", "DR", "001", R(-1800),
+         R(-150)},
+        {609, 1, "1210.30.01.00", "CONTRIBUICAO DOS SERVIDORES PARA O PLANO DE SAUDE", "12103001", "CS",
+         "001", R(30000), R(2500)},
+        {610, 3, "9512.10.29.07", "DEDUCAO DE RESTITUICOES DE CONTRIBUICOES AO RPPS", "95121029", "DR", "050",
+         R(-1200), R(-100)},
     };
     return lines;
 }
@@ -68,12 +78,12 @@ void addSiaiRevenue(Build &b)
 
     Rows rectab(b, QStringLiteral("RECTAB"), {"CODRE", "CODRE_ORIGEM", "NOMRE", "COD_TCE"});
     Rows recdis(b, QStringLiteral("RECDIS"),
-                {"FICHA", "EMPRESA", "FUNDO", "CODRE", "EXTRA", "TIPO", "FONCODIGO", "COD_TCE",
-                 "VINGRUPO", "VINCODIGO", "TOTOR"});
+                {"FICHA", "EMPRESA", "FUNDO", "CODRE", "EXTRA", "TIPO", "FONCODIGO", "COD_TCE", "VINGRUPO",
+                 "VINCODIGO", "TOTOR"});
     for (const SiaiRevenueLine &l : siaiRevenueLines()) {
         rectab.add({l.codre, Value(), l.nome, l.tce});
-        recdis.add({l.ficha, l.empresa, Value(), l.codre, "N", l.tipo, l.fonte, l.tce, "001",
-                    l.fonte, Money{l.totor}});
+        recdis.add({l.ficha, l.empresa, Value(), l.codre, "N", l.tipo, l.fonte, l.tce, "001", l.fonte,
+                    Money{l.totor}});
     }
 
     Rows receit(b, QStringLiteral("RECEIT"), {"NUMLAN", "FICHA", "FICHADEDUZ", "DTLAN", "VAREC", "HISTO"});

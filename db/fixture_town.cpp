@@ -25,9 +25,15 @@ namespace tcern::db::fixture {
 
 namespace {
 
-constexpr qint64 R(qint64 reais) { return reais * 100; }
+constexpr qint64 R(qint64 reais)
+{
+    return reais * 100;
+}
 
-QString yearText(const Build &b) { return QString::number(b.year); }
+QString yearText(const Build &b)
+{
+    return QString::number(b.year);
+}
 QString numbered(int n, const Build &b)
 {
     return QStringLiteral("%1/%2").arg(n, 3, 10, QLatin1Char('0')).arg(b.year);
@@ -51,25 +57,40 @@ struct RevenueLine {
 const QList<RevenueLine> &revenueLines()
 {
     static const QList<RevenueLine> lines = {
-        {1, 1, 0, "1112.02.00.00", "IMPOSTO PREDIAL E TERRITORIAL URBANO - IPTU", "11120200", "OR", "001", R(120000), R(9000)},
-        {2, 1, 0, "1112.04.31.00", "IMPOSTO DE RENDA RETIDO NA FONTE - TRABALHO", "11120431", "OR", "001", R(60000), R(5000)},
-        {3, 1, 0, "1112.08.00.00", "IMPOSTO SOBRE TRANSMISSAO INTER VIVOS - ITBI", "11120800", "OR", "001", R(36000), R(3000)},
-        {4, 1, 0, "1113.05.00.00", "IMPOSTO SOBRE SERVICOS DE QUALQUER NATUREZA - ISS", "11130500", "OR", "001", R(240000), R(20000)},
-        {5, 1, 0, "1121.25.00.00", "TAXA DE LICENCA PARA FUNCIONAMENTO", "11212500", "OR", "001", R(12000), R(1000)},
-        {6, 3, 0, "1210.29.07.00", "CONTRIBUICAO DO SERVIDOR ATIVO CIVIL PARA O RPPS", "12102907", "CS", "050", R(180000), R(15000)},
-        {7, 3, 0, "1210.29.01.00", "CONTRIBUICAO PATRONAL PARA O RPPS", "12102901", "CP", "050", R(120000), R(10000)},
-        {8, 1, 0, "1325.01.00.00", "REMUNERACAO DE DEPOSITOS BANCARIOS", "13250100", "OR", "001", R(24000), R(2000)},
+        {1, 1, 0, "1112.02.00.00", "IMPOSTO PREDIAL E TERRITORIAL URBANO - IPTU", "11120200", "OR", "001",
+         R(120000), R(9000)},
+        {2, 1, 0, "1112.04.31.00", "IMPOSTO DE RENDA RETIDO NA FONTE - TRABALHO", "11120431", "OR", "001",
+         R(60000), R(5000)},
+        {3, 1, 0, "1112.08.00.00", "IMPOSTO SOBRE TRANSMISSAO INTER VIVOS - ITBI", "11120800", "OR", "001",
+         R(36000), R(3000)},
+        {4, 1, 0, "1113.05.00.00", "IMPOSTO SOBRE SERVICOS DE QUALQUER NATUREZA - ISS", "11130500", "OR",
+         "001", R(240000), R(20000)},
+        {5, 1, 0, "1121.25.00.00", "TAXA DE LICENCA PARA FUNCIONAMENTO", "11212500", "OR", "001", R(12000),
+         R(1000)},
+        {6, 3, 0, "1210.29.07.00", "CONTRIBUICAO DO SERVIDOR ATIVO CIVIL PARA O RPPS", "12102907", "CS",
+         "050", R(180000), R(15000)},
+        {7, 3, 0, "1210.29.01.00", "CONTRIBUICAO PATRONAL PARA O RPPS", "12102901", "CP", "050", R(120000),
+         R(10000)},
+        {8, 1, 0, "1325.01.00.00", "REMUNERACAO DE DEPOSITOS BANCARIOS", "13250100", "OR", "001", R(24000),
+         R(2000)},
         {9, 1, 0, "1600.13.00.00", "SERVICOS ADMINISTRATIVOS", "16001300", "OR", "001", R(12000), R(1000)},
-        {10, 1, 0, "1721.01.02.00", "COTA-PARTE DO FUNDO DE PARTICIPACAO DOS MUNICIPIOS", "17210102", "OR", "001", R(3600000), R(300000)},
+        {10, 1, 0, "1721.01.02.00", "COTA-PARTE DO FUNDO DE PARTICIPACAO DOS MUNICIPIOS", "17210102", "OR",
+         "001", R(3600000), R(300000)},
         {11, 1, 0, "1721.01.05.00", "COTA-PARTE DO ITR", "17210105", "OR", "001", R(6000), R(500)},
-        {12, 1, 0, "1721.36.00.00", "TRANSFERENCIA FINANCEIRA DO ICMS - DESONERACAO", "17213600", "OR", "001", R(12000), R(1000)},
-        {13, 1, 1, "1721.33.00.00", "TRANSFERENCIAS DE RECURSOS DO SUS", "17213300", "OR", "014", R(960000), R(80000)},
+        {12, 1, 0, "1721.36.00.00", "TRANSFERENCIA FINANCEIRA DO ICMS - DESONERACAO", "17213600", "OR", "001",
+         R(12000), R(1000)},
+        {13, 1, 1, "1721.33.00.00", "TRANSFERENCIAS DE RECURSOS DO SUS", "17213300", "OR", "014", R(960000),
+         R(80000)},
         {14, 1, 0, "1722.01.01.00", "COTA-PARTE DO ICMS", "17220101", "OR", "001", R(1800000), R(150000)},
         {15, 1, 0, "1722.01.02.00", "COTA-PARTE DO IPVA", "17220102", "OR", "001", R(120000), R(10000)},
-        {16, 1, 2, "1724.01.00.00", "TRANSFERENCIAS DO FUNDEB", "17240100", "OR", "019", R(2400000), R(200000)},
-        {17, 1, 0, "1911.38.00.00", "MULTAS E JUROS DE MORA DE TRIBUTOS", "19113800", "OR", "001", R(6000), R(500)},
-        {18, 3, 0, "1922.10.00.00", "COMPENSACAO FINANCEIRA ENTRE O RGPS E O RPPS", "19221000", "CF", "050", R(24000), R(2000)},
-        {19, 1, 0, "2472.01.00.00", "TRANSFERENCIA DE CONVENIO DA UNIAO", "24720100", "OR", "092", R(600000), 0},
+        {16, 1, 2, "1724.01.00.00", "TRANSFERENCIAS DO FUNDEB", "17240100", "OR", "019", R(2400000),
+         R(200000)},
+        {17, 1, 0, "1911.38.00.00", "MULTAS E JUROS DE MORA DE TRIBUTOS", "19113800", "OR", "001", R(6000),
+         R(500)},
+        {18, 3, 0, "1922.10.00.00", "COMPENSACAO FINANCEIRA ENTRE O RGPS E O RPPS", "19221000", "CF", "050",
+         R(24000), R(2000)},
+        {19, 1, 0, "2472.01.00.00", "TRANSFERENCIA DE CONVENIO DA UNIAO", "24720100", "OR", "092", R(600000),
+         0},
     };
     return lines;
 }
@@ -126,23 +147,102 @@ const QList<int> kEveryMonth = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 const QList<ExpenseLine> &expenseLines()
 {
     static const QList<ExpenseLine> lines = {
-        {1, 2, 0, "01", "01", "01", "01", "031", "0001", "2001", "3.1.90.11", "001", "NO", R(600000), R(45000), "OR", 9, kEveryMonth},
-        {2, 2, 0, "01", "01", "01", "01", "031", "0001", "2001", "3.3.90.39", "001", "NO", R(200000), R(12000), "ES", 5, kEveryMonth},
-        {3, 1, 0, "02", "02", "01", "04", "122", "0002", "2002", "3.1.90.11", "001", "NO", R(900000), R(70000), "OR", 9, kEveryMonth},
-        {4, 1, 0, "02", "02", "01", "04", "122", "0002", "2002", "3.3.90.30", "001", "NO", R(150000), R(9000), "ES", 1, kEveryMonth},
-        {5, 1, 0, "02", "03", "01", "04", "122", "0002", "2003", "3.3.90.39", "001", "NO", R(300000), R(20000), "GL", 5, kEveryMonth},
-        {6, 1, 0, "02", "03", "01", "04", "122", "0002", "2003", "3.1.91.13", "001", "NO", R(80000), R(6000), "OR", 13, kEveryMonth},
-        {7, 1, 2, "02", "04", "01", "12", "361", "0003", "2004", "3.1.90.11", "019", "NO", R(1200000), R(95000), "FM", 9, kEveryMonth},
-        {8, 1, 2, "02", "04", "01", "12", "361", "0003", "1001", "4.4.90.51", "019", "NO", R(500000), R(150000), "GL", 3, {4, 8}},
-        {9, 1, 1, "02", "05", "01", "10", "301", "0004", "2005", "3.3.90.30", "014", "NO", R(400000), R(30000), "ES", 10, kEveryMonth},
-        {10, 1, 1, "02", "05", "01", "10", "301", "0004", "2005", "3.3.90.36", "014", "NO", R(60000), R(4000), "OR", 14, kEveryMonth},
-        {11, 3, 0, "02", "06", "01", "09", "272", "0005", "2006", "3.1.90.01", "050", "PR", R(700000), R(55000), "OR", 13, kEveryMonth},
-        {12, 1, 0, "02", "03", "01", "04", "122", "0002", "2003", "3.1.90.34", "001", "NO", R(50000), R(3500), "ES", 5, kEveryMonth},
-        {13, 1, 0, "02", "03", "01", "04", "122", "0002", "2003", "3.1.90.94", "001", "NO", R(20000), R(8000), "OR", 9, {7}},
+        {1, 2, 0, "01", "01", "01", "01", "031", "0001", "2001", "3.1.90.11", "001", "NO", R(600000),
+         R(45000), "OR", 9, kEveryMonth},
+        {2, 2, 0, "01", "01", "01", "01", "031", "0001", "2001", "3.3.90.39", "001", "NO", R(200000),
+         R(12000), "ES", 5, kEveryMonth},
+        {3, 1, 0, "02", "02", "01", "04", "122", "0002", "2002", "3.1.90.11", "001", "NO", R(900000),
+         R(70000), "OR", 9, kEveryMonth},
+        {4, 1, 0, "02", "02", "01", "04", "122", "0002", "2002", "3.3.90.30", "001", "NO", R(150000), R(9000),
+         "ES", 1, kEveryMonth},
+        {5, 1, 0, "02", "03", "01", "04", "122", "0002", "2003", "3.3.90.39", "001", "NO", R(300000),
+         R(20000), "GL", 5, kEveryMonth},
+        {6, 1, 0, "02", "03", "01", "04", "122", "0002", "2003", "3.1.91.13", "001", "NO", R(80000), R(6000),
+         "OR", 13, kEveryMonth},
+        {7, 1, 2, "02", "04", "01", "12", "361", "0003", "2004", "3.1.90.11", "019", "NO", R(1200000),
+         R(95000), "FM", 9, kEveryMonth},
+        {8,
+         1,
+         2,
+         "02",
+         "04",
+         "01",
+         "12",
+         "361",
+         "0003",
+         "1001",
+         "4.4.90.51",
+         "019",
+         "NO",
+         R(500000),
+         R(150000),
+         "GL",
+         3,
+         {4, 8}},
+        {9, 1, 1, "02", "05", "01", "10", "301", "0004", "2005", "3.3.90.30", "014", "NO", R(400000),
+         R(30000), "ES", 10, kEveryMonth},
+        {10, 1, 1, "02", "05", "01", "10", "301", "0004", "2005", "3.3.90.36", "014", "NO", R(60000), R(4000),
+         "OR", 14, kEveryMonth},
+        {11, 3, 0, "02", "06", "01", "09", "272", "0005", "2006", "3.1.90.01", "050", "PR", R(700000),
+         R(55000), "OR", 13, kEveryMonth},
+        {12, 1, 0, "02", "03", "01", "04", "122", "0002", "2003", "3.1.90.34", "001", "NO", R(50000), R(3500),
+         "ES", 5, kEveryMonth},
+        {13,
+         1,
+         0,
+         "02",
+         "03",
+         "01",
+         "04",
+         "122",
+         "0002",
+         "2003",
+         "3.1.90.94",
+         "001",
+         "NO",
+         R(20000),
+         R(8000),
+         "OR",
+         9,
+         {7}},
         // Advances and agreements: their commitments are written by their
         // own groups (addCommitments, addAgreements).
-        {14, 1, 0, "02", "02", "01", "04", "122", "0002", "2002", "3.3.90.39", "001", "NO", R(30000), 0, "AD", 11, {}},
-        {15, 1, 0, "02", "03", "01", "08", "244", "0006", "2007", "3.3.50.43", "001", "NO", R(50000), 0, "OR", 7, {}},
+        {14,
+         1,
+         0,
+         "02",
+         "02",
+         "01",
+         "04",
+         "122",
+         "0002",
+         "2002",
+         "3.3.90.39",
+         "001",
+         "NO",
+         R(30000),
+         0,
+         "AD",
+         11,
+         {}},
+        {15,
+         1,
+         0,
+         "02",
+         "03",
+         "01",
+         "08",
+         "244",
+         "0006",
+         "2007",
+         "3.3.50.43",
+         "001",
+         "NO",
+         R(50000),
+         0,
+         "OR",
+         7,
+         {}},
     };
     return lines;
 }
@@ -180,7 +280,10 @@ bool hasInvoice(const QString &catec)
            || catec.startsWith(QLatin1String("4.4.90.51"));
 }
 
-Value orNull(int v) { return v == 0 ? Value() : Value(v); }
+Value orNull(int v)
+{
+    return v == 0 ? Value() : Value(v);
+}
 
 // ------------------------------------------------ commitment bookkeeping
 
@@ -199,11 +302,10 @@ struct Commitment {
 class Ledger {
 public:
     explicit Ledger(Build &b)
-        : b_(b),
-          despes_(b, QStringLiteral("DESPES"),
-                  {"PKEMP", "NEMPG", "EMPRESA", "FICHA", "CODIF", "DATAE", "VADEM", "TPEM", "TIPO",
-                   "CATEC", "PROC", "NUMLIC", "PKEMPA", "HISTO", "PRODU", "CONVENIO", "CONTRATO",
-                   "CFPRO_ANT", "CATEC_ANT", "CODLO_ANT", "FRC"}),
+        : b_(b), despes_(b, QStringLiteral("DESPES"),
+                         {"PKEMP", "NEMPG",    "EMPRESA",  "FICHA",     "CODIF",     "DATAE",     "VADEM",
+                          "TPEM",  "TIPO",     "CATEC",    "PROC",      "NUMLIC",    "PKEMPA",    "HISTO",
+                          "PRODU", "CONVENIO", "CONTRATO", "CFPRO_ANT", "CATEC_ANT", "CODLO_ANT", "FRC"}),
           dessub_(b, QStringLiteral("DESSUB"), {"PKEMP", "NUMSUB", "NUMLIQ", "DATAE", "VADEM", "HISTO"}),
           nota_(b, QStringLiteral("NOTA"),
                 {"ID", "PKEMP", "NUMSUB", "NOTA", "SERIE", "DTLAN", "CHAVE_NOTA", "VALOR"}),
@@ -239,11 +341,16 @@ public:
     Commitment commit(const CommitmentData &d)
     {
         const ExpenseLine &line = expenseLine(d.ficha);
-        Commitment c{b_.next(QStringLiteral("PKEMP")), b_.next(QStringLiteral("NEMPG")), line.empresa,
-                     d.ficha, d.codif, accountOf(line), d.date};
-        despes_.add({c.pkemp, c.nempg, c.empresa, d.ficha, d.codif, d.date, Money{d.cents}, d.tpem,
-                     d.tipo, d.catec, d.proc, d.numlic, Value(), d.histo, d.produ, d.convenio,
-                     d.contrato, Value(), Value(), Value(), Value()});
+        Commitment c{b_.next(QStringLiteral("PKEMP")),
+                     b_.next(QStringLiteral("NEMPG")),
+                     line.empresa,
+                     d.ficha,
+                     d.codif,
+                     accountOf(line),
+                     d.date};
+        despes_.add({c.pkemp, c.nempg,    c.empresa,  d.ficha, d.codif,  d.date,  Money{d.cents},
+                     d.tpem,  d.tipo,     d.catec,    d.proc,  d.numlic, Value(), d.histo,
+                     d.produ, d.convenio, d.contrato, Value(), Value(),  Value(), Value()});
         return c;
     }
 
@@ -253,9 +360,27 @@ public:
                   const QString &histo, const Value &proc = Value())
     {
         const qint64 pkemp = b_.next(QStringLiteral("PKEMP"));
-        despes_.add({pkemp, c.nempg, c.empresa, c.ficha, c.codif, date, Money{cents}, tpem,
-                     QStringLiteral("NO"), expenseLine(c.ficha).catec, proc, Value(), c.pkemp, histo,
-                     Value(), Value(), Value(), Value(), Value(), Value(), Value()});
+        despes_.add({pkemp,
+                     c.nempg,
+                     c.empresa,
+                     c.ficha,
+                     c.codif,
+                     date,
+                     Money{cents},
+                     tpem,
+                     QStringLiteral("NO"),
+                     expenseLine(c.ficha).catec,
+                     proc,
+                     Value(),
+                     c.pkemp,
+                     histo,
+                     Value(),
+                     Value(),
+                     Value(),
+                     Value(),
+                     Value(),
+                     Value(),
+                     Value()});
         return pkemp;
     }
 
@@ -263,12 +388,34 @@ public:
     Commitment carried(int ficha, int codif, const QDate &date, qint64 cents, const QString &cfpro,
                        const QString &catec, const QString &codlo, const Value &frc, const QString &conta)
     {
-        Commitment c{b_.next(QStringLiteral("PKEMP")), b_.next(QStringLiteral("NEMPG")),
-                     ficha == 21 ? 2 : 1, ficha, codif, conta, date};
-        despes_.add({c.pkemp, c.nempg, c.empresa, ficha, codif, date, Money{cents},
-                     QStringLiteral("OR"), QStringLiteral("NO"), Value(), numbered(int(c.nempg), b_),
-                     Value(), Value(), QStringLiteral("RESTOS A PAGAR INSCRITOS"), Value(), Value(),
-                     Value(), cfpro, catec, codlo, frc});
+        Commitment c{b_.next(QStringLiteral("PKEMP")),
+                     b_.next(QStringLiteral("NEMPG")),
+                     ficha == 21 ? 2 : 1,
+                     ficha,
+                     codif,
+                     conta,
+                     date};
+        despes_.add({c.pkemp,
+                     c.nempg,
+                     c.empresa,
+                     ficha,
+                     codif,
+                     date,
+                     Money{cents},
+                     QStringLiteral("OR"),
+                     QStringLiteral("NO"),
+                     Value(),
+                     numbered(int(c.nempg), b_),
+                     Value(),
+                     Value(),
+                     QStringLiteral("RESTOS A PAGAR INSCRITOS"),
+                     Value(),
+                     Value(),
+                     Value(),
+                     cfpro,
+                     catec,
+                     codlo,
+                     frc});
         return c;
     }
 
@@ -290,10 +437,7 @@ public:
 
     // Queues the payment of commitment c's liquidation; flush() writes the
     // orders.
-    void pay(const Commitment &c, const QDate &date, qint64 cents)
-    {
-        due_.append({c, date, cents});
-    }
+    void pay(const Commitment &c, const QDate &date, qint64 cents) { due_.append({c, date, cents}); }
 
     void flush()
     {
@@ -314,19 +458,17 @@ public:
                 }
             const qint64 ordpg = b_.next(QStringLiteral("ORDPG"));
             const qint64 seq = b_.next(QStringLiteral("ORDPGSEQ") + QString::number(empresa));
-            const Value cheque = paysByCheque(key.first) ? Value(QString::number(100000 + ordpg))
-                                                         : Value();
-            ordpag_.add({ordpg, seq, empresa, QStringLiteral("S"), key.second, Money{total}, key.first,
-                         cheque});
+            const Value cheque = paysByCheque(key.first) ? Value(QString::number(100000 + ordpg)) : Value();
+            ordpag_.add(
+                {ordpg, seq, empresa, QStringLiteral("S"), key.second, Money{total}, key.first, cheque});
             for (const Due &d : std::as_const(due_))
                 if (d.c.conta == key.first && d.date == key.second) {
                     subord_.add({d.c.pkemp, 1, ordpg});
-                    rateio_.add({b_.next(QStringLiteral("RATEIO")), ordpg, d.c.pkemp, 1, d.c.nempg,
-                                 key.first, cheque, key.second, Money{d.cents}});
+                    rateio_.add({b_.next(QStringLiteral("RATEIO")), ordpg, d.c.pkemp, 1, d.c.nempg, key.first,
+                                 cheque, key.second, Money{d.cents}});
                     paid_.append({d.c, ordpg, cheque, d.cents});
                 }
-            cash(key.first, key.second, -total,
-                 QStringLiteral("PAGAMENTO OP %1").arg(ordpg));
+            cash(key.first, key.second, -total, QStringLiteral("PAGAMENTO OP %1").arg(ordpg));
         }
         due_.clear();
     }
@@ -341,10 +483,10 @@ public:
                 continue;
             // The reversal row keeps the commitment's date; the
             // allocation carries the reversal's.
-            const qint64 pkemp = follow(c, QStringLiteral("EP"), c.date, 0,
-                                        QStringLiteral("ESTORNO DE PAGAMENTO"));
-            rateio_.add({b_.next(QStringLiteral("RATEIO")), p.ordpg, pkemp, Value(), c.nempg,
-                         c.conta, p.cheque, date, Money{-p.cents}});
+            const qint64 pkemp =
+                follow(c, QStringLiteral("EP"), c.date, 0, QStringLiteral("ESTORNO DE PAGAMENTO"));
+            rateio_.add({b_.next(QStringLiteral("RATEIO")), p.ordpg, pkemp, Value(), c.nempg, c.conta,
+                         p.cheque, date, Money{-p.cents}});
             cash(c.conta, date, p.cents, QStringLiteral("ESTORNO OP %1").arg(p.ordpg));
             return;
         }
@@ -400,27 +542,24 @@ void addEntitiesAndFunds(Build &b)
 {
     Rows entities(b, QStringLiteral("TABEMPRESA"),
                   {"EMPRESA", "NOME", "COD_TCE", "TIPO", "ADM", "CGC", "ENDERECO", "BAIRRO", "CEP",
-                   "NOME_ORDENA", "CARGO_ORDENA", "CPF_ORDENA", "INIMANDATO_ORDENA",
-                   "FIMMANDATO_ORDENA", "END_ORDENA", "BAIRRO_ORDENA", "CEP_ORDENA", "CIDADE_ORDENA",
-                   "UF_ORDENA"});
+                   "NOME_ORDENA", "CARGO_ORDENA", "CPF_ORDENA", "INIMANDATO_ORDENA", "FIMMANDATO_ORDENA",
+                   "END_ORDENA", "BAIRRO_ORDENA", "CEP_ORDENA", "CIDADE_ORDENA", "UF_ORDENA"});
     entities.add({1, "PREFEITURA MUNICIPAL DE VILA NOVA", "1001", 1, "D", cnpj(8123456),
                   "PRACA DA MATRIZ, 100", "CENTRO", "59300-000", "JOAO BATISTA SOUZA", "PREFEITO",
-                  cpf(111222333), "2009", "2012", "RUA DO COMERCIO, 45", "CENTRO", "59300-000",
-                  "VILA NOVA", "RN"});
-    entities.add({2, "CAMARA MUNICIPAL DE VILA NOVA", "2001", 2, "D", cnpj(8234567),
-                  "RUA JOAO PESSOA, 12", "CENTRO", "59300-000", "MARIA DAS GRACAS LIMA",
-                  "PRESIDENTE DA CAMARA", cpf(222333444), "2011", "2012", "RUA DAS FLORES, 8",
-                  "SAO JOSE", "59300-010", "VILA NOVA", "RN"});
+                  cpf(111222333), "2009", "2012", "RUA DO COMERCIO, 45", "CENTRO", "59300-000", "VILA NOVA",
+                  "RN"});
+    entities.add({2, "CAMARA MUNICIPAL DE VILA NOVA", "2001", 2, "D", cnpj(8234567), "RUA JOAO PESSOA, 12",
+                  "CENTRO", "59300-000", "MARIA DAS GRACAS LIMA", "PRESIDENTE DA CAMARA", cpf(222333444),
+                  "2011", "2012", "RUA DAS FLORES, 8", "SAO JOSE", "59300-010", "VILA NOVA", "RN"});
     entities.add({3, "INSTITUTO DE PREVIDENCIA DE VILA NOVA", "3001", 3, "I", cnpj(8345678),
-                  "AVENIDA RIO BRANCO, 230", "CENTRO", "59300-000", "", "", "", "", "", "", "", "", "",
-                  ""});
+                  "AVENIDA RIO BRANCO, 230", "CENTRO", "59300-000", "", "", "", "", "", "", "", "", "", ""});
 
     // Funds 1 and 2 carry their TCE/RN code; fund 3 has none yet.
-    Rows funds(b, QStringLiteral("CADFUNDO"),
-               {"FUNDO", "EMPRESA", "NOMEABREVIADO", "NOMEFUNDO", "CGC", "ENDERECO", "BAIRRO", "CEP",
-                "COD_TCE"});
-    funds.add({1, 1, "FMS", "FUNDO MUNICIPAL DE SAUDE DE VILA NOVA", cnpj(11456789),
-               "RUA DA SAUDE, 50", "CENTRO", "59300-000", "4001"});
+    Rows funds(
+        b, QStringLiteral("CADFUNDO"),
+        {"FUNDO", "EMPRESA", "NOMEABREVIADO", "NOMEFUNDO", "CGC", "ENDERECO", "BAIRRO", "CEP", "COD_TCE"});
+    funds.add({1, 1, "FMS", "FUNDO MUNICIPAL DE SAUDE DE VILA NOVA", cnpj(11456789), "RUA DA SAUDE, 50",
+               "CENTRO", "59300-000", "4001"});
     funds.add({2, 1, "FUNDEB", "FUNDO DE MANUTENCAO E DESENVOLVIMENTO DA EDUCACAO BASICA", cnpj(11567890),
                "RUA DA EDUCACAO, 10", "CENTRO", "59300-000", "4002"});
     funds.add({3, 1, "FMAS", "FUNDO MUNICIPAL DE ASSISTENCIA SOCIAL DE VILA NOVA", cnpj(11678901),
@@ -440,12 +579,12 @@ void addRevenue(Build &b)
 
     Rows rectab(b, QStringLiteral("RECTAB"), {"CODRE", "CODRE_ORIGEM", "NOMRE", "COD_TCE"});
     Rows recdis(b, QStringLiteral("RECDIS"),
-                {"FICHA", "EMPRESA", "FUNDO", "CODRE", "EXTRA", "TIPO", "FONCODIGO", "COD_TCE",
-                 "VINGRUPO", "VINCODIGO", "TOTOR"});
+                {"FICHA", "EMPRESA", "FUNDO", "CODRE", "EXTRA", "TIPO", "FONCODIGO", "COD_TCE", "VINGRUPO",
+                 "VINCODIGO", "TOTOR"});
     for (const RevenueLine &l : revenueLines()) {
         rectab.add({l.codre, Value(), l.nome, l.tce});
-        recdis.add({l.ficha, l.empresa, orNull(l.fundo), l.codre, "N", l.tipo, l.fonte, l.tce, "001",
-                    l.fonte, Money{b.amount(l.totor)}});
+        recdis.add({l.ficha, l.empresa, orNull(l.fundo), l.codre, "N", l.tipo, l.fonte, l.tce, "001", l.fonte,
+                    Money{b.amount(l.totor)}});
     }
     for (const DeductionLine &d : deductionLines()) {
         const RevenueLine &source = revenueLines().at(d.deducts - 1);
@@ -509,10 +648,12 @@ void addBudgetStructure(Build &b)
     const QDate law(b.year - 5, 3, 10);
     units.add({"01", "01", "01", "CAMARA MUNICIPAL DE VILA NOVA", "010101", 1, law, Value(), 101, law});
     units.add({"02", "02", "01", "GABINETE DO PREFEITO", "020201", 2, law, Value(), 102, law});
-    units.add({"02", "03", "01", "SECRETARIA MUNICIPAL DE ADMINISTRACAO", "020301", 3, law, Value(), 103, law});
+    units.add(
+        {"02", "03", "01", "SECRETARIA MUNICIPAL DE ADMINISTRACAO", "020301", 3, law, Value(), 103, law});
     units.add({"02", "04", "01", "SECRETARIA MUNICIPAL DE EDUCACAO", "020401", 4, law, Value(), 104, law});
     units.add({"02", "05", "01", "FUNDO MUNICIPAL DE SAUDE", "020501", 5, law, Value(), 105, law});
-    units.add({"02", "06", "01", "INSTITUTO DE PREVIDENCIA DE VILA NOVA", "020601", 6, law, Value(), Value(), Value()});
+    units.add({"02", "06", "01", "INSTITUTO DE PREVIDENCIA DE VILA NOVA", "020601", 6, law, Value(), Value(),
+               Value()});
     units.add({"99", "99", "99", "RESERVA DE CONTINGENCIA", "999999", 7, law, Value(), Value(), Value()});
 
     Rows programmes(b, QStringLiteral("TABPROGRAMA"), {"PROGRAMA", "NOME"});
@@ -540,8 +681,8 @@ void addOfficers(Build &b)
     // unit's own officer is the one found for it.
     Rows ordenper(b, QStringLiteral("ORDENPER"),
                   {"ID", "EMPRESA", "PERINICI", "PERFINAL", "AUTORIZADOR_NOME", "AUTORIZADOR_CARGO", "CPF"});
-    ordenper.add({1, 1, QDate(b.year, 1, 1), QDate(2099, 12, 31), "JOAO BATISTA SOUZA", "PREFEITO",
-                  cpf(111222333)});
+    ordenper.add(
+        {1, 1, QDate(b.year, 1, 1), QDate(2099, 12, 31), "JOAO BATISTA SOUZA", "PREFEITO", cpf(111222333)});
     ordenper.add({2, 2, QDate(b.year, 1, 1), QDate(2099, 12, 31), "", "", ""});
 
     Rows unitOfficers(b, QStringLiteral("TABAUTORIZADOR"), {"CODLO", "NOME", "CARGO", "CPF"});
@@ -554,21 +695,41 @@ void addOfficers(Build &b)
 void addExpenseLines(Build &b)
 {
     Rows desdis(b, QStringLiteral("DESDIS"),
-                {"FICHA", "EMPRESA", "FUNDO", "EXTRA", "BALCO", "PODER", "ORGAO", "UNIDADE", "CODLO",
-                 "FUNCAO", "SUBFUNCAO", "PROGRAMA", "PROJATIV", "ACAO", "CATEC", "CATEGORIA", "GRUPO",
-                 "MODALIDADE", "ELEMENTO", "FONCODIGO", "TIPO", "DOTAC"});
+                {"FICHA", "EMPRESA",    "FUNDO",     "EXTRA",     "BALCO",    "PODER", "ORGAO", "UNIDADE",
+                 "CODLO", "FUNCAO",     "SUBFUNCAO", "PROGRAMA",  "PROJATIV", "ACAO",  "CATEC", "CATEGORIA",
+                 "GRUPO", "MODALIDADE", "ELEMENTO",  "FONCODIGO", "TIPO",     "DOTAC"});
     for (const ExpenseLine &l : expenseLines()) {
         const QString catec = QString::fromLatin1(l.catec);
-        desdis.add({l.ficha, l.empresa, orNull(l.fundo), "N", "33310100", l.poder, l.orgao, l.unidade,
-                    QString::fromLatin1(l.poder) + l.orgao + l.unidade, l.funcao, l.subfuncao,
-                    l.programa, l.projativ, "0001", catec, catec.mid(0, 1), catec.mid(2, 1),
-                    catec.mid(4, 2), catec.mid(7, 2), l.fonte, l.tipo, Money{b.amount(l.dotac)}});
+        desdis.add({l.ficha,
+                    l.empresa,
+                    orNull(l.fundo),
+                    "N",
+                    "33310100",
+                    l.poder,
+                    l.orgao,
+                    l.unidade,
+                    QString::fromLatin1(l.poder) + l.orgao + l.unidade,
+                    l.funcao,
+                    l.subfuncao,
+                    l.programa,
+                    l.projativ,
+                    "0001",
+                    catec,
+                    catec.mid(0, 1),
+                    catec.mid(2, 1),
+                    catec.mid(4, 2),
+                    catec.mid(7, 2),
+                    l.fonte,
+                    l.tipo,
+                    Money{b.amount(l.dotac)}});
     }
     // Lines that carry the commitments of earlier years.
-    desdis.add({20, 1, Value(), "S", "32110100", "02", "03", "01", "020301", "04", "122", "0002", "2003",
-                "0001", Value(), Value(), Value(), Value(), Value(), "001", "NO", Money{0}});
-    desdis.add({21, 2, Value(), "S", "32110100", "01", "01", "01", "010101", "01", "031", "0001", "2001",
-                "0001", Value(), Value(), Value(), Value(), Value(), "001", "NO", Money{0}});
+    desdis.add({20,       1,       Value(), "S",    "32110100", "02",    "03",    "01",
+                "020301", "04",    "122",   "0002", "2003",     "0001",  Value(), Value(),
+                Value(),  Value(), Value(), "001",  "NO",       Money{0}});
+    desdis.add({21,       2,       Value(), "S",    "32110100", "01",    "01",    "01",
+                "010101", "01",    "031",   "0001", "2001",     "0001",  Value(), Value(),
+                Value(),  Value(), Value(), "001",  "NO",       Money{0}});
 
     Rows desalt(b, QStringLiteral("DESALT"), {"NUMALT", "FICHA", "DTLAN", "VALOR"});
     desalt.add({1, 5, b.date(4, 15), Money{b.amount(R(50000))}});
@@ -581,18 +742,26 @@ void addSuppliersAndBanks(Build &b)
     Rows desfor(b, QStringLiteral("DESFOR"),
                 {"CODIF", "NOME", "CODTIP", "INSMF", "MATRICULA", "CARGO", "ENDERECO"});
     desfor.add({1, "PAPELARIA CENTRAL LTDA", "01", cnpj(12345678), Value(), Value(), "RUA DO COMERCIO, 10"});
-    desfor.add({2, "COMERCIAL NORDESTE LTDA", "01", cnpj(23456789), Value(), Value(), "AV. PRESIDENTE BANDEIRA, 200"});
-    desfor.add({3, "CONSTRUTORA POTIGUAR LTDA", "01", cnpj(34567890), Value(), Value(), "RUA DOS ENGENHEIROS, 5"});
+    desfor.add({2, "COMERCIAL NORDESTE LTDA", "01", cnpj(23456789), Value(), Value(),
+                "AV. PRESIDENTE BANDEIRA, 200"});
+    desfor.add(
+        {3, "CONSTRUTORA POTIGUAR LTDA", "01", cnpj(34567890), Value(), Value(), "RUA DOS ENGENHEIROS, 5"});
     desfor.add({4, "ENGENHARIA SERIDO LTDA", "01", cnpj(45678901), Value(), Value(), "RUA DO SERIDO, 77"});
     desfor.add({5, "SERVICOS GERAIS ALVES ME", "01", cnpj(56789012), Value(), Value(), "RUA NOVA, 3"});
     desfor.add({6, "JOSE CARLOS PEREIRA", "02", cpf(123456789), Value(), Value(), "SITIO SANTA RITA"});
-    desfor.add({7, "ASSOCIACAO COMUNITARIA DO BAIRRO NOVO", "01", cnpj(67890123), Value(), Value(), "RUA A, 1"});
-    desfor.add({8, "HOSPITAL SAO VICENTE DE PAULO", "01", cnpj(78901234), Value(), Value(), "RUA DO HOSPITAL, 90"});
+    desfor.add(
+        {7, "ASSOCIACAO COMUNITARIA DO BAIRRO NOVO", "01", cnpj(67890123), Value(), Value(), "RUA A, 1"});
+    desfor.add(
+        {8, "HOSPITAL SAO VICENTE DE PAULO", "01", cnpj(78901234), Value(), Value(), "RUA DO HOSPITAL, 90"});
     desfor.add({9, "FOLHA DE PAGAMENTO DOS SERVIDORES", "03", Value(), Value(), Value(), Value()});
-    desfor.add({10, "MEDICAMENTOS DO RN LTDA", "01", cnpj(89012345), Value(), Value(), "AV. SALGADO FILHO, 1500"});
-    desfor.add({11, "FRANCISCO DAS CHAGAS SILVA", "02", cpf(234567890), "1023", "TESOUREIRO", "RUA DO SOL, 12"});
-    desfor.add({12, "MARIA JOSE OLIVEIRA", "02", cpf(345678901), "1187", "AUXILIAR ADMINISTRATIVO", "RUA DA LUA, 4"});
-    desfor.add({13, "INSTITUTO DE PREVIDENCIA DE VILA NOVA", "01", cnpj(8345678), Value(), Value(), "AVENIDA RIO BRANCO, 230"});
+    desfor.add(
+        {10, "MEDICAMENTOS DO RN LTDA", "01", cnpj(89012345), Value(), Value(), "AV. SALGADO FILHO, 1500"});
+    desfor.add(
+        {11, "FRANCISCO DAS CHAGAS SILVA", "02", cpf(234567890), "1023", "TESOUREIRO", "RUA DO SOL, 12"});
+    desfor.add({12, "MARIA JOSE OLIVEIRA", "02", cpf(345678901), "1187", "AUXILIAR ADMINISTRATIVO",
+                "RUA DA LUA, 4"});
+    desfor.add({13, "INSTITUTO DE PREVIDENCIA DE VILA NOVA", "01", cnpj(8345678), Value(), Value(),
+                "AVENIDA RIO BRANCO, 230"});
     desfor.add({14, "ANTONIO MARCOS DE LIMA", "02", cpf(456789012), Value(), Value(), "RUA DO CAMPO, 21"});
 
     // 3111 accounts pay by bank order, the others by cheque. 7500-0 has a
@@ -622,7 +791,8 @@ void addCommitments(Build &b)
             d.tipo = l.ficha == 1 && month == 7 ? QStringLiteral("CE") : QStringLiteral("NO");
             d.catec = catec;
             if (l.ficha != 10) // the person's services carry no process number
-                d.proc = QStringLiteral("%1.%2/%3").arg(l.ficha).arg(month, 2, 10, QLatin1Char('0')).arg(b.year);
+                d.proc =
+                    QStringLiteral("%1.%2/%3").arg(l.ficha).arg(month, 2, 10, QLatin1Char('0')).arg(b.year);
             if (l.ficha == 4) {
                 d.numlic = 1;
                 d.contrato = numbered(1, b);
@@ -660,7 +830,8 @@ void addCommitments(Build &b)
     ad1.catec = QStringLiteral("3.3.90.39");
     ad1.proc = proc1;
     ad1.histo = QStringLiteral("SUPRIMENTO DE FUNDOS");
-    ad1.produ = QStringLiteral("SUPRIMENTO DE FUNDOS PARA AQUISICAO DE MATERIAL DE PEQUENO VULTO E PRONTO PAGAMENTO");
+    ad1.produ =
+        QStringLiteral("SUPRIMENTO DE FUNDOS PARA AQUISICAO DE MATERIAL DE PEQUENO VULTO E PRONTO PAGAMENTO");
     const Commitment advance1 = ledger.commit(ad1);
     ledger.liquidate(advance1, b.date(3, 8), b.amount(R(2000)), false);
     ledger.pay(advance1, b.date(3, 9), b.amount(R(2000)));
@@ -707,29 +878,29 @@ void addCarriedOver(Build &b)
     // this year.
     Ledger ledger(b);
     const int prev = b.year - 1;
-    const Commitment rp1 = ledger.carried(20, 5, QDate(prev, 11, 10), b.amount(R(15000)),
-                                          QStringLiteral("04.122.0002.2003"), QStringLiteral("3.3.90.39"),
-                                          QStringLiteral("020301"), QStringLiteral("001"),
-                                          QStringLiteral("8001-1"));
+    const Commitment rp1 =
+        ledger.carried(20, 5, QDate(prev, 11, 10), b.amount(R(15000)), QStringLiteral("04.122.0002.2003"),
+                       QStringLiteral("3.3.90.39"), QStringLiteral("020301"), QStringLiteral("001"),
+                       QStringLiteral("8001-1"));
     ledger.liquidate(rp1, QDate(prev, 11, 20), b.amount(R(15000)), true);
     ledger.pay(rp1, b.date(1, 16), b.amount(R(15000)));
-    const Commitment rp2 = ledger.carried(20, 10, QDate(prev, 12, 5), b.amount(R(8000)),
-                                          QStringLiteral("10.301.0004.2005"), QStringLiteral("3.3.90.30"),
-                                          QStringLiteral("020501"), QStringLiteral("014"),
-                                          QStringLiteral("9001-0"));
+    const Commitment rp2 =
+        ledger.carried(20, 10, QDate(prev, 12, 5), b.amount(R(8000)), QStringLiteral("10.301.0004.2005"),
+                       QStringLiteral("3.3.90.30"), QStringLiteral("020501"), QStringLiteral("014"),
+                       QStringLiteral("9001-0"));
     ledger.liquidate(rp2, b.date(2, 15), b.amount(R(8000)), true);
     ledger.pay(rp2, b.date(3, 20), b.amount(R(8000)));
     const Commitment rp3 = ledger.carried(21, 5, QDate(prev, 12, 12), b.amount(R(3000)),
                                           QStringLiteral("01.031.0001.2001"), QStringLiteral("3.3.90.39"),
                                           QStringLiteral("010101"), Value(), QStringLiteral("8002-0"));
-    const Commitment rp4 = ledger.carried(20, 13, QDate(prev, 12, 20), b.amount(R(2500)),
-                                          QStringLiteral("04.122.0002.2003"), QStringLiteral("3.1.91.13"),
-                                          QStringLiteral("020301"), QStringLiteral("001"),
-                                          QStringLiteral("8001-1"));
-    const Commitment rp5 = ledger.carried(20, 7, QDate(prev, 12, 18), b.amount(R(4000)),
-                                          QStringLiteral("08.244.0006.2007"), QStringLiteral("3.3.90.48"),
-                                          QStringLiteral("020301"), QStringLiteral("001"),
-                                          QStringLiteral("8001-1"));
+    const Commitment rp4 =
+        ledger.carried(20, 13, QDate(prev, 12, 20), b.amount(R(2500)), QStringLiteral("04.122.0002.2003"),
+                       QStringLiteral("3.1.91.13"), QStringLiteral("020301"), QStringLiteral("001"),
+                       QStringLiteral("8001-1"));
+    const Commitment rp5 =
+        ledger.carried(20, 7, QDate(prev, 12, 18), b.amount(R(4000)), QStringLiteral("08.244.0006.2007"),
+                       QStringLiteral("3.3.90.48"), QStringLiteral("020301"), QStringLiteral("001"),
+                       QStringLiteral("8001-1"));
     ledger.flush();
 
     Rows frespa(b, QStringLiteral("FRESPA"),
@@ -757,8 +928,8 @@ void addTendersAndContracts(Build &b)
                 "FINANCEIRO",
                 "PP01", b.date(1, 10), b.date(1, 12), Money{b.amount(R(90000))}});
     cadlic.add({2, 1, numbered(12, b), QStringLiteral("TP ") + numbered(1, b),
-                "CONSTRUCAO DE ESCOLA MUNICIPAL DE ENSINO FUNDAMENTAL NO BAIRRO NOVO", "TOM3",
-                b.date(3, 5), b.date(3, 6), Money{b.amount(R(300000))}});
+                "CONSTRUCAO DE ESCOLA MUNICIPAL DE ENSINO FUNDAMENTAL NO BAIRRO NOVO", "TOM3", b.date(3, 5),
+                b.date(3, 6), Money{b.amount(R(300000))}});
     cadlic.add({3, 2, numbered(20, b), QStringLiteral("DL ") + numbered(1, b),
                 "SERVICOS DE MANUTENCAO PREDIAL DA CAMARA MUNICIPAL", "DIS1", b.date(5, 14), Value(),
                 Money{b.amount(R(7500))}});
@@ -773,7 +944,8 @@ void addTendersAndContracts(Build &b)
     licitacao.add({4, 4, QStringLiteral("CC ") + numbered(1, b)});
 
     Rows bidders(b, QStringLiteral("PROLIC"), {"NUMLIC", "CODIF"});
-    for (const auto &[numlic, codif] : QList<QPair<int, int>>{{1, 1}, {1, 2}, {2, 3}, {2, 4}, {3, 5}, {4, 10}})
+    for (const auto &[numlic, codif] :
+         QList<QPair<int, int>>{{1, 1}, {1, 2}, {2, 3}, {2, 4}, {3, 5}, {4, 10}})
         bidders.add({numlic, codif});
 
     // Bidder 1 wins items 1, 2, 3, 5, 7 and 8 of tender 1 (written 1-3;5;7-8).
@@ -798,15 +970,15 @@ void addTendersAndContracts(Build &b)
                    b.date(2, 1), b.date(12, 31), b.date(1, 26), b.date(1, 27)});
     contracts.add({numbered(12, b), 1, 3, 2, numbered(12, b), "TOMADA DE PRECOS", Money{b.amount(R(298000))},
                    b.date(4, 15), b.date(12, 15), b.date(4, 10), b.date(4, 12)});
-    contracts.add({numbered(21, b), 2, 5, 3, numbered(21, b), "DISPENSA DE LICITACAO", Money{b.amount(R(7500))},
-                   b.date(5, 20), b.date(12, 31), b.date(5, 20), b.date(5, 21)});
+    contracts.add({numbered(21, b), 2, 5, 3, numbered(21, b), "DISPENSA DE LICITACAO",
+                   Money{b.amount(R(7500))}, b.date(5, 20), b.date(12, 31), b.date(5, 20), b.date(5, 21)});
     contracts.add({numbered(30, b), 1, 6, Value(), numbered(30, b), "DISPENSA DE LICITACAO",
                    Money{b.amount(R(7000))}, b.date(5, 15), b.date(11, 15), b.date(5, 15), b.date(5, 16)});
 
     Rows addenda(b, QStringLiteral("CONTRATOSADITAMENTO"),
                  {"ID", "CONTRATO", "TERMO", "DESCRICAO", "VALOR", "DTLAN", "DATAENCERRAMENTO"});
-    addenda.add({1, numbered(1, b), "1", "ACRESCIMO DE 25 POR CENTO NO QUANTITATIVO", Money{b.amount(R(15000))},
-                 b.date(6, 10), b.date(12, 31)});
+    addenda.add({1, numbered(1, b), "1", "ACRESCIMO DE 25 POR CENTO NO QUANTITATIVO",
+                 Money{b.amount(R(15000))}, b.date(6, 10), b.date(12, 31)});
     addenda.add({2, numbered(12, b), "1", "PRORROGACAO DE PRAZO DE EXECUCAO", Money{0}, b.date(11, 10),
                  QDate(b.year + 1, 2, 15)});
     addenda.add({3, numbered(12, b), "2", "REEQUILIBRIO ECONOMICO-FINANCEIRO", Money{b.amount(R(20000))},
@@ -854,9 +1026,11 @@ void addAgreements(Build &b)
         qint64 cents;
         bool paid;
     };
-    for (const Transfer &t : {Transfer{7, 1, 40, 3, 10, R(12000), true}, Transfer{7, 1, 40, 7, 10, R(12000), true},
-                              Transfer{8, 2, 41, 4, 20, R(8000), false}}) {
-        Ledger::CommitmentData d{15, t.codif, b.date(t.month, t.day), b.amount(t.cents), QStringLiteral("OR")};
+    for (const Transfer &t :
+         {Transfer{7, 1, 40, 3, 10, R(12000), true}, Transfer{7, 1, 40, 7, 10, R(12000), true},
+          Transfer{8, 2, 41, 4, 20, R(8000), false}}) {
+        Ledger::CommitmentData d{15, t.codif, b.date(t.month, t.day), b.amount(t.cents),
+                                 QStringLiteral("OR")};
         d.catec = QStringLiteral("3.3.50.43");
         d.proc = QStringLiteral("%1/%2").arg(100 + t.convenio).arg(b.year);
         d.histo = QStringLiteral("REPASSE DE CONVENIO");
@@ -898,10 +1072,11 @@ void addPublicWorks(Build &b)
                    {"CODIGO", "CODOBRA", "SERVICO", "EMPRESA", "CNPJ", "PROCLICIT", "NUMEROCONTRATO",
                     "VALORCONTRATO", "EXECUTADOEXERCICIO", "AEXECUTAR", "INICIOCONTRATO", "FIMCONTRATO",
                     "ART", "ISS", "CMA", "INSS", "FISCALCONTRATO", "MES", "ANO"});
-    contracts.add({0, 1, "EXECUCAO DOS SERVICOS DE CONSTRUCAO DA ESCOLA MUNICIPAL", "CONSTRUTORA POTIGUAR LTDA",
-                   digitsOnly(cnpj(34567890)), numbered(12, b), numbered(12, b), Money{R(298000)},
-                   Money{R(150000)}, Money{R(148000)}, b.date(4, 15), b.date(12, 15), "ART 2012-0456",
-                   Money{R(5960)}, "001", Money{R(32780)}, "ENG. CARLOS ALBERTO DANTAS", "04", y});
+    contracts.add({0, 1, "EXECUCAO DOS SERVICOS DE CONSTRUCAO DA ESCOLA MUNICIPAL",
+                   "CONSTRUTORA POTIGUAR LTDA", digitsOnly(cnpj(34567890)), numbered(12, b), numbered(12, b),
+                   Money{R(298000)}, Money{R(150000)}, Money{R(148000)}, b.date(4, 15), b.date(12, 15),
+                   "ART 2012-0456", Money{R(5960)}, "001", Money{R(32780)}, "ENG. CARLOS ALBERTO DANTAS",
+                   "04", y});
     contracts.add({0, 3, "REFORMA DO PLENARIO", "SERVICOS GERAIS ALVES ME", "", numbered(21, b),
                    numbered(21, b), Money{R(7500)}, Money{R(7500)}, Money{0}, b.date(11, 20), b.date(12, 20),
                    "", Money{R(150)}, "", Money{R(825)}, "ARQ. LUCIA MENDES", "11", y});

@@ -35,8 +35,7 @@ using DelphiRow = QStringList;
 QByteArray delphiPacket(const QList<DelphiColumn> &columns, const QList<DelphiRow> &rows);
 // Writes it to `path` ('/'-separated or as the resolver gives it),
 // replacing a file of that name. Throws tcern::Error when it cannot.
-void writeDelphiPacket(const QString &path, const QList<DelphiColumn> &columns,
-                       const QList<DelphiRow> &rows);
+void writeDelphiPacket(const QString &path, const QList<DelphiColumn> &columns, const QList<DelphiRow> &rows);
 
 // The columns of one LDO table ("LDOMETAS.XML", ... "LDORISCO.XML", letter
 // case ignored), in the module's order; empty for an unknown name.

@@ -21,13 +21,38 @@ qint64 rclPreviousYearCents(int seq, int month)
         0,
         // 1 receitas correntes, 2 tributária, 3 IPTU, 4 ISS, 5 ITBI, 6 IRRF,
         // 7 outras tributárias, 8 contribuições, 9 patrimonial, 10 agropecuária
-        690000, 32000, 8100, 18000, 2700, 4500, 900, 29000, 1800, 350,
+        690000,
+        32000,
+        8100,
+        18000,
+        2700,
+        4500,
+        900,
+        29000,
+        1800,
+        350,
         // 11 industrial, 12 serviços, 13 transferências, 14 FPM, 15 ICMS,
         // 16 IPVA, 17 CIDE, 18 LC 87/96, 19 IPI exportação, 20 FUNDEB
-        200, 900, 610000, 270000, 135000, 9000, 700, 900, 1300, 180000,
+        200,
+        900,
+        610000,
+        270000,
+        135000,
+        9000,
+        700,
+        900,
+        1300,
+        180000,
         // 21 outras transferências, 22 outras correntes, 23 deduções,
         // 24 (state), 25 servidor, 26 (state), 27 compensação, 28 FUNDEB
-        13100, 2300, 120000, 0, 19000, 0, 2200, 81000,
+        13100,
+        2300,
+        120000,
+        0,
+        19000,
+        0,
+        2200,
+        81000,
     };
     if (seq < 1 || seq > 28 || month < 1 || month > 12 || base[seq] == 0)
         return 0;
@@ -40,8 +65,7 @@ void writeRclPreviousYearFile(const QString &path)
     packet.defineColumn(QStringLiteral("SEQ"), QStringLiteral("string"), 5);
     packet.defineColumn(QStringLiteral("DESCRICAO"), QStringLiteral("string"), 100);
     for (int m = 1; m <= 12; ++m)
-        packet.defineColumn(QStringLiteral("VALOR%1").arg(m, 2, 10, QLatin1Char('0')),
-                            QStringLiteral("r8"));
+        packet.defineColumn(QStringLiteral("VALOR%1").arg(m, 2, 10, QLatin1Char('0')), QStringLiteral("r8"));
     packet.createTable();
     for (int seq = 1; seq <= 28; ++seq) {
         packet.append();
@@ -56,8 +80,8 @@ void writeRclPreviousYearFile(const QString &path)
     packet.save(path);
 }
 
-void installSiaiDemo(const QString &iniPath, const QString &mexer, const QString &cgc,
-                     const QString &base, const QString &dataFolder)
+void installSiaiDemo(const QString &iniPath, const QString &mexer, const QString &cgc, const QString &base,
+                     const QString &dataFolder)
 {
     const QString siai = base + QStringLiteral("/SIAI/SIAI") + mexer + QStringLiteral(".sqlite");
     createSiaiStandIn(siai);

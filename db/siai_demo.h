@@ -15,8 +15,8 @@ qint64 rclPreviousYearCents(int seq, int month);
 // <base>/SIAI/SIAI<mexer>.sqlite, its path in the configuration file
 // (section "SIAI" + mexer + " " + cgc, key "Caminho"), and the LC101 file
 // in the data folder.
-void installSiaiDemo(const QString &iniPath, const QString &mexer, const QString &cgc,
-                     const QString &base, const QString &dataFolder);
+void installSiaiDemo(const QString &iniPath, const QString &mexer, const QString &cgc, const QString &base,
+                     const QString &dataFolder);
 // The same for a demo installation in `base` (vesk.ini, ARQ<year> and the
 // accounting database of the year, whose client row gives MEXER and CGC).
 void installSiaiDemo(const QString &base, int year);

@@ -9,11 +9,16 @@ namespace {
 const char *iconWord(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Information: return "info";
-    case MessageIcon::Warning: return "aviso";
-    case MessageIcon::Error: return "erro";
-    case MessageIcon::Question: return "pergunta";
-    case MessageIcon::None: break;
+    case MessageIcon::Information:
+        return "info";
+    case MessageIcon::Warning:
+        return "aviso";
+    case MessageIcon::Error:
+        return "erro";
+    case MessageIcon::Question:
+        return "pergunta";
+    case MessageIcon::None:
+        break;
     }
     return "mensagem";
 }
@@ -46,8 +51,8 @@ bool CliPort::ask(const QString &text, const QString &caption, MessageIcon icon,
 {
     endProgressLine();
     err_ << "[" << iconWord(icon) << "] " << caption << ": " << plainMessage(text) << "\n"
-         << "  resposta: " << (answerYes_ ? "Sim" : "Não")
-         << (answerYes_ ? " (--yes)" : " (sem --yes)") << "\n";
+         << "  resposta: " << (answerYes_ ? "Sim" : "Não") << (answerYes_ ? " (--yes)" : " (sem --yes)")
+         << "\n";
     err_.flush();
     return answerYes_;
 }
@@ -81,8 +86,8 @@ void CliPort::drawProgress()
 {
     if (!terminal_)
         return;
-    err_ << "\rarquivo " << position_[0] << "/" << maximum_[0] << "  geral "
-         << position_[1] << "/" << maximum_[1] << "   ";
+    err_ << "\rarquivo " << position_[0] << "/" << maximum_[0] << "  geral " << position_[1] << "/"
+         << maximum_[1] << "   ";
     err_.flush();
     progressShown_ = true;
 }

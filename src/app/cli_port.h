@@ -17,12 +17,11 @@ public:
     explicit CliPort(bool answerYes, FILE *err = stderr);
 
     void showMessage(const QString &text, const QString &caption, MessageIcon icon) override;
-    bool ask(const QString &text, const QString &caption, MessageIcon icon,
-             bool defaultYes) override;
+    bool ask(const QString &text, const QString &caption, MessageIcon icon, bool defaultYes) override;
     void setProgressMaximum(ProgressBar bar, int maximum) override;
     void setProgress(ProgressBar bar, int position) override;
     void stepProgress(ProgressBar bar) override;
-    void processEvents() override {}
+    void processEvents() override { }
     void beginWait(const QString &caption) override;
 
     // Messages shown so far with an error icon.

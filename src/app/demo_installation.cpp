@@ -28,8 +28,7 @@ void createDemoInstallation(const QString &folder)
 
     IniFile config(ini);
     config.writeString(QStringLiteral("VESK"), QStringLiteral("Ano"), QString::number(kDemoYear));
-    config.writeString(QStringLiteral("VESK"), QStringLiteral("Caminho_Base_Dados"),
-                       base + QLatin1Char('/'));
+    config.writeString(QStringLiteral("VESK"), QStringLiteral("Caminho_Base_Dados"), base + QLatin1Char('/'));
     config.save();
     installSiaiDemo(base, kDemoYear);
 }
@@ -47,8 +46,8 @@ int runDemoCommand(const QString &folder, FILE *outFile, FILE *errFile)
     const QString base = QDir(folder).absolutePath();
     out << "Instalação de demonstração criada em " << base << "\n"
         << "  configuração: " << base << "/vesk.ini\n"
-        << "  bases:        " << base << "/ARQ" << kDemoYear << "/VESK" << kDemoYear << ".FDB, "
-        << base << "/ARQ" << kDemoYear - 1 << "/VESK" << kDemoYear - 1 << ".FDB\n"
+        << "  bases:        " << base << "/ARQ" << kDemoYear << "/VESK" << kDemoYear << ".FDB, " << base
+        << "/ARQ" << kDemoYear - 1 << "/VESK" << kDemoYear - 1 << ".FDB\n"
         << "  tabelas:      " << base << "/TABDEF\n";
     return 0;
 }

@@ -3,11 +3,11 @@
 #include "app/cli_port.h"
 #include "base/error.h"
 #include "config/local_path.h"
-#include "layouts/court_files.h"
-#include "siai/siai_annexes.h"
-#include "run/generation_run.h"
 #include "courtfile/result_list.h"
+#include "layouts/court_files.h"
+#include "run/generation_run.h"
 #include "run/workbench.h"
+#include "siai/siai_annexes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,13 +94,13 @@ void requireValid(const ExportArgs &a)
 {
     if (a.haveEntity == a.haveFund)
         throw UsageError{QStringLiteral("informe --entity ou --fund (um dos dois)")};
-    if (a.haveFund && (a.fund.isEmpty() || a.fund.size() > 3 ||
-                       !std::all_of(a.fund.begin(), a.fund.end(),
-                                    [](QChar c) { return c.isDigit(); })))
+    if (a.haveFund
+        && (a.fund.isEmpty() || a.fund.size() > 3
+            || !std::all_of(a.fund.begin(), a.fund.end(), [](QChar c) { return c.isDigit(); })))
         throw UsageError{QStringLiteral("--fund deve ter até 3 dígitos")};
-    if (a.haveEntity &&
-        (a.entity.isEmpty() || a.entity.size() > 4 ||
-         !std::all_of(a.entity.begin(), a.entity.end(), [](QChar c) { return c.isDigit(); })))
+    if (a.haveEntity
+        && (a.entity.isEmpty() || a.entity.size() > 4
+            || !std::all_of(a.entity.begin(), a.entity.end(), [](QChar c) { return c.isDigit(); })))
         throw UsageError{QStringLiteral("--entity deve ter até 4 dígitos (0 = consolidado)")};
     if (a.bimester == 0)
         throw UsageError{QStringLiteral("informe --bimester (1 a 6)")};
@@ -128,11 +128,9 @@ void chooseFor(const ExportArgs &a, RunOptions &options)
         if (!f)
             throw UsageError{QStringLiteral("arquivo desconhecido: %1").arg(name)};
         if (!f->available())
-            throw UsageError{
-                QStringLiteral("o arquivo %1 ainda não está disponível nesta versão").arg(name)};
+            throw UsageError{QStringLiteral("o arquivo %1 ainda não está disponível nesta versão").arg(name)};
         if (f->annual && !sixth)
-            throw UsageError{
-                QStringLiteral("o arquivo %1 é anual: só no 6º bimestre").arg(f->cliName)};
+            throw UsageError{QStringLiteral("o arquivo %1 é anual: só no 6º bimestre").arg(f->cliName)};
         boxes.insert(f->box);
     }
     for (const QString &number : a.siai) {
@@ -140,9 +138,8 @@ void chooseFor(const ExportArgs &a, RunOptions &options)
         if (!annex)
             throw UsageError{QStringLiteral("anexo do SIAI desconhecido: %1").arg(number)};
         if (!annex->available())
-            throw UsageError{
-                QStringLiteral("a importação do Anexo %1 ainda não está disponível nesta versão")
-                    .arg(annex->number)};
+            throw UsageError{QStringLiteral("a importação do Anexo %1 ainda não está disponível nesta versão")
+                                 .arg(annex->number)};
         boxes.insert(annex->box);
     }
     options.files = chosenFiles(courtFiles(), boxes);
@@ -184,8 +181,7 @@ void printResults(const ResultList &results, QTextStream &out)
     for (const ResultLine &line : results.lines())
         out << QStringLiteral("%1 %2 %3 %4 %5\n")
                    .arg(line.fileName, -16)
-                   .arg(line.state == FileState::Writing ? QString() : QString::number(line.lines),
-                        8)
+                   .arg(line.state == FileState::Writing ? QString() : QString::number(line.lines), 8)
                    .arg(line.date, -10)
                    .arg(line.size, 9)
                    .arg(fileStateLegend(line.state));
@@ -200,46 +196,45 @@ QString exportUsage()
     for (const CourtFileEntry &f : courtFiles())
         files += QStringLiteral("  %1%2%3\n")
                      .arg(f.cliName, -9)
-                     .arg(f.annual ? QStringLiteral("anual (6º bimestre)  ") : QStringLiteral("bimestral            "))
+                     .arg(f.annual ? QStringLiteral("anual (6º bimestre)  ")
+                                   : QStringLiteral("bimestral            "))
                      .arg(f.available() ? QString() : QStringLiteral("(ainda não disponível)"));
     QString annexes;
     for (const SiaiAnnexEntry &a : siaiAnnexes())
         annexes += QStringLiteral("  %1%2\n")
                        .arg(a.number, -9)
                        .arg(a.available() ? QString() : QStringLiteral("(ainda não disponível)"));
-    return QStringLiteral(
-               "uso: tcern export [--config ARQ] (--entity COD | --fund COD) --bimester 1-6\n"
-               "                  [--regeneration] --out PASTA (--files LISTA | --all)\n"
-               "                  [--siai LISTA] [--yes]\n"
-               "\n"
-               "Gera os arquivos do TCE/RN sem abrir a janela, com as mesmas verificações.\n"
-               "\n"
-               "  --config ARQ     vesk.ini a usar (padrão: vesk.ini ao lado do programa)\n"
-               "  --entity COD     entidade; 0 (ou 0000) = consolidado\n"
-               "  --fund COD       fundo (até 3 dígitos)\n"
-               "  --bimester N     bimestre de referência, 1 a 6\n"
-               "  --regeneration   arquivo de regeração (tipo \"R\"); padrão original (\"O\")\n"
-               "  --out PASTA      pasta onde os arquivos serão gravados (criada se faltar)\n"
-               "  --files LISTA    arquivos separados por vírgula (nomes abaixo)\n"
-               "  --all            todos os bimestrais; no 6º bimestre também os anuais\n"
-               "  --siai LISTA     anexos do SIAI a importar, por número (03,05,...)\n"
-               "  --yes            responde Sim às perguntas (sem ela, Não)\n"
-               "\n"
-               "Arquivos:\n") +
-           files + QStringLiteral("\nAnexos do SIAI:\n") + annexes +
-           QStringLiteral("\n"
-                          "Mensagens vão para a saída de erro; a lista de arquivos gerados\n"
-                          "(arquivo, linhas, data, tamanho, situação) para a saída padrão.\n"
+    return QStringLiteral("uso: tcern export [--config ARQ] (--entity COD | --fund COD) --bimester 1-6\n"
+                          "                  [--regeneration] --out PASTA (--files LISTA | --all)\n"
+                          "                  [--siai LISTA] [--yes]\n"
                           "\n"
-                          "Situação de saída:\n"
-                          "  0  todos os arquivos gerados sem erros\n"
-                          "  1  arquivos gerados com erros registrados (os logs são listados)\n"
-                          "  2  uso incorreto, ou uma verificação interrompeu a geração\n"
-                          "  3  erro de banco de dados, de arquivo ou de importação\n");
+                          "Gera os arquivos do TCE/RN sem abrir a janela, com as mesmas verificações.\n"
+                          "\n"
+                          "  --config ARQ     vesk.ini a usar (padrão: vesk.ini ao lado do programa)\n"
+                          "  --entity COD     entidade; 0 (ou 0000) = consolidado\n"
+                          "  --fund COD       fundo (até 3 dígitos)\n"
+                          "  --bimester N     bimestre de referência, 1 a 6\n"
+                          "  --regeneration   arquivo de regeração (tipo \"R\"); padrão original (\"O\")\n"
+                          "  --out PASTA      pasta onde os arquivos serão gravados (criada se faltar)\n"
+                          "  --files LISTA    arquivos separados por vírgula (nomes abaixo)\n"
+                          "  --all            todos os bimestrais; no 6º bimestre também os anuais\n"
+                          "  --siai LISTA     anexos do SIAI a importar, por número (03,05,...)\n"
+                          "  --yes            responde Sim às perguntas (sem ela, Não)\n"
+                          "\n"
+                          "Arquivos:\n")
+           + files + QStringLiteral("\nAnexos do SIAI:\n") + annexes
+           + QStringLiteral("\n"
+                            "Mensagens vão para a saída de erro; a lista de arquivos gerados\n"
+                            "(arquivo, linhas, data, tamanho, situação) para a saída padrão.\n"
+                            "\n"
+                            "Situação de saída:\n"
+                            "  0  todos os arquivos gerados sem erros\n"
+                            "  1  arquivos gerados com erros registrados (os logs são listados)\n"
+                            "  2  uso incorreto, ou uma verificação interrompeu a geração\n"
+                            "  3  erro de banco de dados, de arquivo ou de importação\n");
 }
 
-int runExportCommand(const QStringList &arguments, const QString &defaultConfig, FILE *outFile,
-                     FILE *errFile)
+int runExportCommand(const QStringList &arguments, const QString &defaultConfig, FILE *outFile, FILE *errFile)
 {
     QTextStream out(outFile);
     QTextStream err(errFile);
@@ -298,9 +293,7 @@ int runExportCommand(const QStringList &arguments, const QString &defaultConfig,
     case RunOutcome::WithErrors:
         for (const ResultLine &line : wb.writer().results().lines())
             if (line.state == FileState::WithErrors)
-                err << "log de erros: "
-                    << localPath(options.outputFolder + logNameOf(line.fileName))
-                    << "\n";
+                err << "log de erros: " << localPath(options.outputFolder + logNameOf(line.fileName)) << "\n";
         return kExportWithErrors;
     case RunOutcome::Stopped:
         return kExportStopped;

@@ -4,9 +4,9 @@
 
 #include "app/demo_installation.h"
 #include "app/export_command.h"
+#include "base/build_info.h"
 #include "base/error.h"
 #include "config/paths.h"
-#include "base/build_info.h"
 #include "gui/main_window.h"
 #include "gui/message_box_port.h"
 #include "gui/screenshots.h"
@@ -20,13 +20,12 @@
 
 namespace {
 
-const char *kUsage =
-    "uso: tcern [--config ARQ]                 abre a janela do módulo TCE/RN\n"
-    "     tcern export ...                     gera os arquivos sem janela\n"
-    "                                          (tcern export --help)\n"
-    "     tcern demo PASTA                     cria uma instalação de demonstração\n"
-    "     tcern screenshot PASTA [--config ARQ] grava imagens da janela principal\n"
-    "     tcern --version\n";
+const char *kUsage = "uso: tcern [--config ARQ]                 abre a janela do módulo TCE/RN\n"
+                     "     tcern export ...                     gera os arquivos sem janela\n"
+                     "                                          (tcern export --help)\n"
+                     "     tcern demo PASTA                     cria uma instalação de demonstração\n"
+                     "     tcern screenshot PASTA [--config ARQ] grava imagens da janela principal\n"
+                     "     tcern --version\n";
 
 // Value of "--config FILE" among the arguments, removing both.
 QString takeConfig(QStringList &args)

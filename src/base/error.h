@@ -10,10 +10,7 @@ namespace tcern {
 // words. Caught at the edges (the window, the command line), never swallowed.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString &message)
-        : std::runtime_error(message.toStdString()), message_(message)
-    {
-    }
+    explicit Error(const QString &message) : std::runtime_error(message.toStdString()), message_(message) { }
     const QString &message() const noexcept { return message_; }
 
 private:

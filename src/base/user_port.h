@@ -20,8 +20,7 @@ public:
     virtual void showMessage(const QString &text, const QString &caption, MessageIcon icon) = 0;
 
     // Yes/No question; returns true for Yes.
-    virtual bool ask(const QString &text, const QString &caption, MessageIcon icon,
-                     bool defaultYes) = 0;
+    virtual bool ask(const QString &text, const QString &caption, MessageIcon icon, bool defaultYes) = 0;
 
     virtual void setProgressMaximum(ProgressBar bar, int maximum) = 0;
     virtual void setProgress(ProgressBar bar, int position) = 0;
@@ -32,21 +31,18 @@ public:
 
     // The please-wait window shown while a SIAI annex is imported.
     virtual void beginWait(const QString &caption) { (void)caption; }
-    virtual void endWait() {}
+    virtual void endWait() { }
 };
 
 // A port that shows nothing and answers every question with its default.
 class SilentPort : public UserPort {
 public:
-    void showMessage(const QString &, const QString &, MessageIcon) override {}
-    bool ask(const QString &, const QString &, MessageIcon, bool defaultYes) override
-    {
-        return defaultYes;
-    }
-    void setProgressMaximum(ProgressBar, int) override {}
-    void setProgress(ProgressBar, int) override {}
-    void stepProgress(ProgressBar) override {}
-    void processEvents() override {}
+    void showMessage(const QString &, const QString &, MessageIcon) override { }
+    bool ask(const QString &, const QString &, MessageIcon, bool defaultYes) override { return defaultYes; }
+    void setProgressMaximum(ProgressBar, int) override { }
+    void setProgress(ProgressBar, int) override { }
+    void stepProgress(ProgressBar) override { }
+    void processEvents() override { }
 };
 
 } // namespace tcern

@@ -68,8 +68,7 @@ bool sameName(const QByteArray &bytes, const QString &name)
 
 } // namespace
 
-IniFile::IniFile(const QString &path)
-    : path_(path)
+IniFile::IniFile(const QString &path) : path_(path)
 {
     QFile file(path);
     if (!file.exists())
@@ -124,8 +123,7 @@ IniFile::Entry IniFile::findKey(qsizetype sectionLine, const QString &key) const
     return {};
 }
 
-QString IniFile::readString(const QString &section, const QString &key,
-                            const QString &defaultValue) const
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const qsizetype sectionLine = findSection(section);
     if (sectionLine < 0)
@@ -134,8 +132,7 @@ QString IniFile::readString(const QString &section, const QString &key,
     if (entry.index < 0)
         return defaultValue;
     QByteArray value = trimBlanks(lines_.at(entry.index).text.mid(entry.valueAt));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
-        && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.mid(1, value.size() - 2);
     return fromWindows1252(value);
 }

@@ -37,8 +37,8 @@ private:
         QByteArray end; // "\r\n", "\n" or empty for a last line without one
     };
     struct Entry {
-        qsizetype index = -1;    // line of the key
-        qsizetype valueAt = -1;  // byte offset of the value within the line
+        qsizetype index = -1;   // line of the key
+        qsizetype valueAt = -1; // byte offset of the value within the line
     };
 
     qsizetype findSection(const QString &section) const;

@@ -11,8 +11,7 @@ QString localPath(const QString &path)
 #ifdef Q_OS_WIN
     return path;
 #else
-    QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))
-                            .split(QLatin1Char('/'));
+    QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
     // parts[0] is empty for an absolute path: the walk starts at the root.
     QString folder = parts.first().isEmpty() ? QStringLiteral("/") : QStringLiteral(".");
     for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -23,8 +22,7 @@ QString localPath(const QString &path)
         if (part != QLatin1String(".") && part != QLatin1String("..")
             && !QFileInfo::exists(QDir(folder).filePath(part))) {
             const QStringList names = QDir(folder).entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                QDir::Name);
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
             for (const QString &name : names) {
                 if (name.compare(part, Qt::CaseInsensitive) == 0) {
                     found = name;

@@ -17,15 +17,15 @@ namespace {
 const QString BS = QStringLiteral("\\");
 
 struct Config {
-    QString ano;        // Y
-    QString servidor;   // SRV
-    QString servidorT;  // SRVT
-    QString sep;        // S
-    QString cbd;        // Caminho_Base_Dados
-    QString ds;         // Diretorio_Servidor
-    QString cbdT;       // Caminho_Base_Dados_TABDEF
-    QString pl;         // suite root of cbd
-    QString pw;         // suite root of ds
+    QString ano;       // Y
+    QString servidor;  // SRV
+    QString servidorT; // SRVT
+    QString sep;       // S
+    QString cbd;       // Caminho_Base_Dados
+    QString ds;        // Diretorio_Servidor
+    QString cbdT;      // Caminho_Base_Dados_TABDEF
+    QString pl;        // suite root of cbd
+    QString pw;        // suite root of ds
 };
 
 // The folder text up to and including the first "VESK_8" in any letter case,
@@ -48,9 +48,8 @@ Config readConfig(const QString &iniPath)
     c.ano = read("Ano");
     c.servidor = read("Servidor");
     c.servidorT = read("ServidorTABDEF");
-    c.sep = read("SO_Servidor", QStringLiteral("WINDOWS")) == QLatin1String("LINUX")
-                ? QStringLiteral("/")
-                : BS;
+    c.sep =
+        read("SO_Servidor", QStringLiteral("WINDOWS")) == QLatin1String("LINUX") ? QStringLiteral("/") : BS;
     c.cbd = read("Caminho_Base_Dados");
     c.ds = read("Diretorio_Servidor");
     c.cbdT = read("Caminho_Base_Dados_TABDEF");
@@ -72,8 +71,7 @@ qint64 wholeNumber(const QString &text)
              || (i == 0 && text.size() > 1 && (ch == QLatin1Char('-') || ch == QLatin1Char('+')));
     }
     const qint64 value = ok ? text.toLongLong(&ok) : 0;
-    if (!ok || value < std::numeric_limits<qint32>::min()
-        || value > std::numeric_limits<qint32>::max())
+    if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
         throw Error(QLatin1Char('\'') + text + QStringLiteral("' is not a valid integer value"));
     return value;
 }
@@ -123,7 +121,7 @@ QString serverPath(const Config &c, const QString &code)
     const QString &y = c.ano;
     const QString arq = QStringLiteral("ARQ");
     const QString db = c.servidor + QLatin1Char(':') + c.cbd;
-    const QString work = c.ds + arq + y + BS; // year folder on the workstation
+    const QString work = c.ds + arq + y + BS;   // year folder on the workstation
     const QString server = c.cbd + arq + y + s; // the same folder on the server
 
     if (code == u"D")
@@ -207,10 +205,7 @@ QString defaultIniPath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vesk.ini"));
 }
 
-PathResolver::PathResolver(QString iniPath)
-    : iniPath_(std::move(iniPath))
-{
-}
+PathResolver::PathResolver(QString iniPath) : iniPath_(std::move(iniPath)) { }
 
 QString PathResolver::Retorna_Caminho(const QString &code) const
 {
@@ -228,8 +223,7 @@ QString PathResolver::currentDatabaseFile() const
 QString PathResolver::previousDatabaseFile() const
 {
     const QString path = Retorna_Caminho(QStringLiteral("BA"));
-    return path + QStringLiteral("VESK") + yearMinus(readConfig(iniPath_).ano, 1)
-           + QStringLiteral(".FDB");
+    return path + QStringLiteral("VESK") + yearMinus(readConfig(iniPath_).ano, 1) + QStringLiteral(".FDB");
 }
 
 } // namespace tcern

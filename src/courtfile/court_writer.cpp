@@ -1,10 +1,10 @@
 #include "courtfile/court_writer.h"
 
 #include "base/error.h"
-#include "config/local_path.h"
-#include "base/windows1252.h"
-#include "courtfile/formatters.h"
 #include "base/user_port.h"
+#include "base/windows1252.h"
+#include "config/local_path.h"
+#include "courtfile/formatters.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,14 +30,14 @@ void removeExisting(const QString &path)
 {
     QFile file(path);
     if (file.exists() && !file.remove())
-        throw Error(QStringLiteral("Não foi possível excluir o arquivo ") + path
-                    + QStringLiteral(": ") + file.errorString());
+        throw Error(QStringLiteral("Não foi possível excluir o arquivo ") + path + QStringLiteral(": ")
+                    + file.errorString());
 }
 
 } // namespace
 
-QString headerRecord(const QString &name, const HeaderFields &fields, int fillerWidth,
-                     const QDateTime &stamp, int seq, HeaderStamp order)
+QString headerRecord(const QString &name, const HeaderFields &fields, int fillerWidth, const QDateTime &stamp,
+                     int seq, HeaderStamp order)
 {
     const QString time = stamp.time().toString(QStringLiteral("HH:mm:ss"));
     const QString date = stamp.date().toString(QStringLiteral("dd/MM/yyyy"));
@@ -78,10 +78,7 @@ QString descricaoErro(int erro)
     }
 }
 
-CourtWriter::CourtWriter(UserPort &port)
-    : port_(port)
-{
-}
+CourtWriter::CourtWriter(UserPort &port) : port_(port) { }
 
 CourtWriter::~CourtWriter()
 {
@@ -92,8 +89,7 @@ void CourtWriter::setOutputFolder(const QString &folder)
 {
     folder_ = folder;
     // Names are appended to the folder text as they are.
-    if (!folder_.isEmpty() && !folder_.endsWith(QLatin1Char('\\'))
-        && !folder_.endsWith(QLatin1Char('/')))
+    if (!folder_.isEmpty() && !folder_.endsWith(QLatin1Char('\\')) && !folder_.endsWith(QLatin1Char('/')))
         folder_ += QLatin1Char('\\');
 }
 
@@ -160,8 +156,8 @@ void CourtWriter::CRIAR_ARQ(const QString &arqu)
                     + QStringLiteral(" não pode ser criado."));
     auto file = std::make_unique<QFile>(tempPath_);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error(QStringLiteral("Não foi possível criar o arquivo ") + tempPath_
-                    + QStringLiteral(": ") + file->errorString());
+        throw Error(QStringLiteral("Não foi possível criar o arquivo ") + tempPath_ + QStringLiteral(": ")
+                    + file->errorString());
     file_ = std::move(file);
     pending_ = true;
 }
@@ -175,8 +171,8 @@ void CourtWriter::writeRecord(const QString &line)
     QByteArray bytes = toWindows1252(record);
     bytes.append("\r\n", 2);
     if (file_->write(bytes) != bytes.size() || !file_->flush())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo ") + tempPath_
-                    + QStringLiteral(": ") + file_->errorString());
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo ") + tempPath_ + QStringLiteral(": ")
+                    + file_->errorString());
     port_.processEvents();
 }
 
@@ -197,8 +193,7 @@ void CourtWriter::FECHA_ARQ()
     QFile temp(tempPath_);
     if (!temp.rename(finalPath_))
         throw Error(QStringLiteral("Não foi possível renomear o arquivo ") + tempPath_
-                    + QStringLiteral(" para ") + finalPath_ + QStringLiteral(": ")
-                    + temp.errorString());
+                    + QStringLiteral(" para ") + finalPath_ + QStringLiteral(": ") + temp.errorString());
     pending_ = false;
 
     ResultLine line;
@@ -227,19 +222,17 @@ void CourtWriter::abandon() noexcept
     pending_ = false;
 }
 
-int CourtWriter::Log_erro(const QString &arquiv, const QString &reg, int seq,
-                          const QString &tabela, const QString &campo, int erro)
+int CourtWriter::Log_erro(const QString &arquiv, const QString &reg, int seq, const QString &tabela,
+                          const QString &campo, int erro)
 {
     Q_UNUSED(arquiv);
-    QString text = QStringLiteral("Registro:") + reg + QStringLiteral(" Sequência:")
-                   + QString::number(seq);
+    QString text = QStringLiteral("Registro:") + reg + QStringLiteral(" Sequência:") + QString::number(seq);
     if (erro == 7)
-        text += QStringLiteral(" Erro: ") + campo + QStringLiteral(" Nº ") + tabela
-                + QStringLiteral(" Inválido");
+        text +=
+            QStringLiteral(" Erro: ") + campo + QStringLiteral(" Nº ") + tabela + QStringLiteral(" Inválido");
     else
-        text += QStringLiteral(" Erro:") + QString::number(erro)
-                + QStringLiteral(" Descrição do Erro: ") + descricaoErro(erro)
-                + QStringLiteral("(Campo:") + campo + QLatin1Char(')');
+        text += QStringLiteral(" Erro:") + QString::number(erro) + QStringLiteral(" Descrição do Erro: ")
+                + descricaoErro(erro) + QStringLiteral("(Campo:") + campo + QLatin1Char(')');
     QByteArray bytes = toWindows1252(text);
     bytes.append("\r\n", 2);
 
@@ -247,8 +240,8 @@ int CourtWriter::Log_erro(const QString &arquiv, const QString &reg, int seq,
     QFile log(path);
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write(bytes) != bytes.size()
         || !log.flush())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo de log ") + path
-                    + QStringLiteral(": ") + log.errorString());
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo de log ") + path + QStringLiteral(": ")
+                    + log.errorString());
     log.close();
 
     ++error_;

@@ -30,9 +30,8 @@ enum class HeaderStamp { TimeThenDate, DateThenTime };
 // The header record: "0" + name padded to 11, year, bimester, type, time
 // hh:mm:ss and date dd/mm/yyyy (or date then time), organ code, organ name
 // (100), `fillerWidth` blanks and the 10-digit sequence number.
-QString headerRecord(const QString &name, const HeaderFields &fields, int fillerWidth,
-                     const QDateTime &stamp, int seq,
-                     HeaderStamp order = HeaderStamp::TimeThenDate);
+QString headerRecord(const QString &name, const HeaderFields &fields, int fillerWidth, const QDateTime &stamp,
+                     int seq, HeaderStamp order = HeaderStamp::TimeThenDate);
 
 // The description of an error kind of the error log; empty for an unknown
 // kind.

@@ -78,8 +78,7 @@ bool Verif_AlfaNum(const QString &x)
         --end;
     for (qsizetype i = begin; i < end; ++i) {
         const char16_t c = x.at(i).unicode();
-        const bool alnum = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')
-                           || (c >= u'a' && c <= u'z');
+        const bool alnum = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
         if (!alnum)
             return true;
     }

@@ -24,8 +24,8 @@ QString fileStateLegend(FileState state);
 struct ResultLine {
     QString fileName; // with ".TXT"
     int lines = 0;
-    QString date;     // dd/mm/yyyy
-    QString size;     // "N Kb"
+    QString date; // dd/mm/yyyy
+    QString size; // "N Kb"
     FileState state = FileState::Writing;
 
     bool operator==(const ResultLine &) const = default;

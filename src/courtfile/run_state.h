@@ -10,12 +10,12 @@ namespace tcern {
 // The state of the current generation run, as the generators and the SIAI
 // imports read it. The window shows it; the run fills it.
 struct RunState {
-    QString ano;       // year of the databases, four digits
-    int bimIndex = 0;  // 0..5, the item of "Bimestre de Refêrencia"
-    QString bim;       // "01" .. "06"
-    QString mes1;      // first month of the bimester, two digits
-    QString mes2;      // second month
-    QString tipo;      // "O" original, "R" re-generation
+    QString ano;      // year of the databases, four digits
+    int bimIndex = 0; // 0..5, the item of "Bimestre de Refêrencia"
+    QString bim;      // "01" .. "06"
+    QString mes1;     // first month of the bimester, two digits
+    QString mes2;     // second month
+    QString tipo;     // "O" original, "R" re-generation
     bool fundFilter = false;
     QString fundo;     // fund code of the fund filter
     QString empresa;   // entity code without leading zeros; "0" = consolidated

@@ -6,14 +6,14 @@
 
 namespace tcern {
 
-const QString kMsgDriverMissing = QStringLiteral(
-    "Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
-    "(DBEXPIDA30.dll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
-    "automático e marque a opção \"Biblioteca para Conexão (III)\" .\r\rO Sistema será "
-    "finalizado.");
+const QString kMsgDriverMissing =
+    QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
+                   "(DBEXPIDA30.dll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
+                   "automático e marque a opção \"Biblioteca para Conexão (III)\" .\r\rO Sistema será "
+                   "finalizado.");
 const QString kCaptionDriverMissing = QStringLiteral("Erro na Base de Dados");
-const QString kMsgNoPreviousYear = QStringLiteral(
-    "Não existe base do Exercício Anterior, algumas importações não poderão ser efetuadas!!!");
+const QString kMsgNoPreviousYear =
+    QStringLiteral("Não existe base do Exercício Anterior, algumas importações não poderão ser efetuadas!!!");
 
 QString databaseLocation(const QString &databaseText, bool serverInstallation)
 {
@@ -47,7 +47,7 @@ fb::Transaction &SharedTransaction::transaction()
 
 // ---------------------------------------------------------------------------
 
-Conexoes::Conexoes(QString iniPath, UserPort &port) : iniPath_(std::move(iniPath)), port_(port) {}
+Conexoes::Conexoes(QString iniPath, UserPort &port) : iniPath_(std::move(iniPath)), port_(port) { }
 
 void Conexoes::setExercicioListener(std::function<void(const QString &)> listener)
 {

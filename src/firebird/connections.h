@@ -1,7 +1,7 @@
 #pragma once
 
-#include "firebird/firebird.h"
 #include "base/user_port.h"
+#include "firebird/firebird.h"
 
 #include <QString>
 
@@ -20,7 +20,7 @@ extern const QString kMsgNoPreviousYear;
 // screen that saves.
 class SharedTransaction {
 public:
-    explicit SharedTransaction(fb::Database &db) : db_(db) {}
+    explicit SharedTransaction(fb::Database &db) : db_(db) { }
 
     bool InTransaction() const { return tx_.isActive(); }
     // Starts one when none is active; otherwise keeps the active one.

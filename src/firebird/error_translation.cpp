@@ -1,9 +1,9 @@
 #include "firebird/error_translation.h"
 
-#include "firebird/connections.h"
-#include "firebird/firebird.h"
 #include "config/ini_file.h"
 #include "config/paths.h"
+#include "firebird/connections.h"
+#include "firebird/firebird.h"
 
 namespace tcern {
 
@@ -52,8 +52,8 @@ bool checkBlocked(const QString &message, UserPort &port, const QString &iniPath
         const QString database = PathResolver(iniPath).Retorna_Caminho(QStringLiteral("B"))
                                  + QStringLiteral("VESK") + ano + QStringLiteral(".FDB");
         const fb::Credentials login = fb::defaultCredentials();
-        fb::Database db = fb::Database::attach(databaseLocation(database, !servidor.isEmpty()),
-                                               login.user, login.password, dll);
+        fb::Database db = fb::Database::attach(databaseLocation(database, !servidor.isEmpty()), login.user,
+                                               login.password, dll);
         fb::Transaction tx = db.startTransaction();
         fb::Cursor c = db.query(QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"), tx);
         const bool row = c.next();

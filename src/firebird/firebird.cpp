@@ -1,7 +1,7 @@
 #include "firebird/firebird.h"
 
-#include "firebird/firebird_internal.h"
 #include "base/windows1252.h"
+#include "firebird/firebird_internal.h"
 
 #include <ibase.h>
 #include <iberror.h>
@@ -102,8 +102,7 @@ bool engineMissing(const IStatus *status, const QString &path)
     if (hasRemotePrefix(path))
         return false;
     return vectorHas(status, isc_network_error) || vectorHas(status, isc_unavailable)
-           || vectorHas(status, isc_pman_cannot_load_plugin)
-           || vectorHas(status, isc_pman_module_notfound)
+           || vectorHas(status, isc_pman_cannot_load_plugin) || vectorHas(status, isc_pman_module_notfound)
            || vectorHas(status, isc_pman_plugin_notfound);
 }
 
@@ -112,8 +111,8 @@ QByteArray pathBytes(const QString &path)
     return hasRemotePrefix(path) ? path.toUtf8() : QFile::encodeName(path);
 }
 
-IXpbBuilder *connectionParameters(const detail::Client &client, ThrowStatusWrapper *st,
-                                  const QString &user, const QString &password)
+IXpbBuilder *connectionParameters(const detail::Client &client, ThrowStatusWrapper *st, const QString &user,
+                                  const QString &password)
 {
     IXpbBuilder *dpb = client.util->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
     dpb->insertString(st, isc_dpb_user_name, toWindows1252(user).constData());
@@ -157,8 +156,7 @@ qint64 Decimal::toCents() const
     }
     const qint64 divisor = kPow10[scale - 2];
     if (value % divisor != 0)
-        throw DatabaseError(
-            QStringLiteral("Valor com mais de duas casas decimais: %1").arg(toString()));
+        throw DatabaseError(QStringLiteral("Valor com mais de duas casas decimais: %1").arg(toString()));
     return value / divisor;
 }
 
@@ -262,8 +260,7 @@ QString decodeEngineText(const QByteArray &bytes)
 DatabaseError makeError(const Client &client, const IStatus *status)
 {
     char buffer[4096];
-    const unsigned length =
-        client.util->formatStatus(buffer, sizeof buffer, const_cast<IStatus *>(status));
+    const unsigned length = client.util->formatStatus(buffer, sizeof buffer, const_cast<IStatus *>(status));
     const QString text = decodeEngineText(QByteArray(buffer, std::min<int>(length, sizeof buffer)));
     const intptr_t *v = status->getErrors();
     long gds = 0;
@@ -303,8 +300,8 @@ Client &loadClient(const QString &library)
     if (!getMaster) {
         const QString why = lib->errorString();
         delete lib;
-        throw DriverMissing(QStringLiteral("Biblioteca do Firebird não carregada: %1 (%2)")
-                                .arg(library, why));
+        throw DriverMissing(
+            QStringLiteral("Biblioteca do Firebird não carregada: %1 (%2)").arg(library, why));
     }
     Client c;
     c.master = getMaster();
@@ -365,9 +362,8 @@ ITransaction *Connection::begin()
     // read committed, record versions, wait on locks, read-write
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                         isc_tpb_rec_version, isc_tpb_wait};
-    return guarded(*client, [&](ThrowStatusWrapper *st) {
-        return att->startTransaction(st, sizeof tpb, tpb);
-    });
+    return guarded(*client,
+                   [&](ThrowStatusWrapper *st) { return att->startTransaction(st, sizeof tpb, tpb); });
 }
 
 std::shared_ptr<TransactionData> Connection::startTransaction(const std::shared_ptr<Connection> &self)
@@ -470,8 +466,8 @@ Database Database::attach(const QString &path, const QString &user, const QStrin
         IXpbBuilder *dpb = connectionParameters(client, st, user, password);
         IAttachment *att = nullptr;
         try {
-            att = client.provider->attachDatabase(st, pathBytes(path).constData(),
-                                                  dpb->getBufferLength(st), dpb->getBuffer(st));
+            att = client.provider->attachDatabase(st, pathBytes(path).constData(), dpb->getBufferLength(st),
+                                                  dpb->getBuffer(st));
         } catch (...) {
             dpb->dispose();
             throw;
@@ -482,8 +478,7 @@ Database Database::attach(const QString &path, const QString &user, const QStrin
     return db;
 }
 
-Database Database::create(const QString &path, const QString &user, const QString &password,
-                          int pageSize)
+Database Database::create(const QString &path, const QString &user, const QString &password, int pageSize)
 {
     detail::Client &client = detail::linkedClient();
     Database db;
@@ -493,8 +488,8 @@ Database Database::create(const QString &path, const QString &user, const QStrin
         try {
             dpb->insertInt(st, isc_dpb_page_size, pageSize);
             dpb->insertString(st, isc_dpb_set_db_charset, "WIN1252");
-            att = client.provider->createDatabase(st, pathBytes(path).constData(),
-                                                  dpb->getBufferLength(st), dpb->getBuffer(st));
+            att = client.provider->createDatabase(st, pathBytes(path).constData(), dpb->getBufferLength(st),
+                                                  dpb->getBuffer(st));
         } catch (...) {
             dpb->dispose();
             throw;
@@ -541,8 +536,8 @@ void Database::executeImmediate(const QString &sql, Transaction &tx)
     tx.data_->requireActive();
     const QByteArray text = toWindows1252(sql);
     detail::guarded(*conn_->client, [&](ThrowStatusWrapper *st) {
-        conn_->att->execute(st, tx.data_->tra, static_cast<unsigned>(text.size()), text.constData(),
-                            3, nullptr, nullptr, nullptr, nullptr);
+        conn_->att->execute(st, tx.data_->tra, static_cast<unsigned>(text.size()), text.constData(), 3,
+                            nullptr, nullptr, nullptr, nullptr);
     });
 }
 

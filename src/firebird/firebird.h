@@ -199,7 +199,7 @@ public:
     void setDecimal(int index, const Decimal &value);
     void setCents(int index, qint64 cents) { setDecimal(index, Decimal::fromCents(cents)); }
     void setDouble(int index, double value);
-    void setDate(int index, const QDate &value);        // invalid date = null
+    void setDate(int index, const QDate &value);         // invalid date = null
     void setDateTime(int index, const QDateTime &value); // invalid = null; local wall time
     void setNull(int index);
     void clearParameters(); // all null
@@ -239,7 +239,7 @@ public:
     bool isOpen() const;
 
     int columnCount() const;
-    QString columnName(int index) const; // alias as the engine reports it
+    QString columnName(int index) const;        // alias as the engine reports it
     int columnIndex(const QString &name) const; // -1 when absent
     bool hasColumn(const QString &name) const { return columnIndex(name) >= 0; }
 

@@ -34,7 +34,7 @@ DatabaseError makeError(const Client &client, const Firebird::IStatus *status);
 // A status wrapper for one call, disposed afterwards.
 class Status {
 public:
-    explicit Status(const Client &client) : wrapper_(client.master->getStatus()) {}
+    explicit Status(const Client &client) : wrapper_(client.master->getStatus()) { }
     ~Status() { wrapper_.dispose(); }
     Status(const Status &) = delete;
     Status &operator=(const Status &) = delete;
@@ -46,8 +46,7 @@ private:
 
 // Runs f(ThrowStatusWrapper*) and turns the engine's exception into
 // DatabaseError.
-template <class F>
-decltype(auto) guarded(const Client &client, F &&f)
+template <class F> decltype(auto) guarded(const Client &client, F &&f)
 {
     Status status(client);
     try {

@@ -1,7 +1,7 @@
 #include "firebird/firebird.h"
 
-#include "firebird/firebird_internal.h"
 #include "base/windows1252.h"
+#include "firebird/firebird_internal.h"
 
 #include <QHash>
 #include <QTime>
@@ -25,16 +25,14 @@ constexpr int kJulianDayOfIscEpoch = 2400001; // ISC_DATE 0 is 17.11.1858
     throw DatabaseError(message);
 }
 
-template <class T>
-T load(const unsigned char *p)
+template <class T> T load(const unsigned char *p)
 {
     T value;
     std::memcpy(&value, p, sizeof value);
     return value;
 }
 
-template <class T>
-void store(unsigned char *p, T value)
+template <class T> void store(unsigned char *p, T value)
 {
     std::memcpy(p, &value, sizeof value);
 }
@@ -421,7 +419,7 @@ void Statement::execute(Transaction &tx)
 namespace {
 
 void open(const std::shared_ptr<detail::StatementData> &data,
-            const std::shared_ptr<detail::TransactionData> &tx, std::unique_ptr<detail::CursorData> &out)
+          const std::shared_ptr<detail::TransactionData> &tx, std::unique_ptr<detail::CursorData> &out)
 {
     data->conn->requireOpen();
     if (!data->stmt)
@@ -439,8 +437,7 @@ void open(const std::shared_ptr<detail::StatementData> &data,
     IMessageMetadata *meta = data->inputMessage(in);
     try {
         cursor->rs = detail::guarded(*data->conn->client, [&](ThrowStatusWrapper *st) {
-            return data->stmt->openCursor(st, tx->tra, meta, meta ? in.data() : nullptr,
-                                          data->outMeta, 0);
+            return data->stmt->openCursor(st, tx->tra, meta, meta ? in.data() : nullptr, data->outMeta, 0);
         });
     } catch (...) {
         if (meta)
@@ -497,9 +494,8 @@ bool Cursor::next()
         d.onRow = false;
         return false;
     }
-    const int result = detail::guarded(*d.stmt->conn->client, [&](ThrowStatusWrapper *st) {
-        return d.rs->fetchNext(st, d.row.data());
-    });
+    const int result = detail::guarded(
+        *d.stmt->conn->client, [&](ThrowStatusWrapper *st) { return d.rs->fetchNext(st, d.row.data()); });
     if (result != IStatus::RESULT_OK) {
         d.close();
         return false;
@@ -774,8 +770,7 @@ QDateTime Cursor::asDateTime(int index) const
     if (v.column->type == SQL_TYPE_DATE)
         return QDateTime(toQDate(load<ISC_DATE>(v.at)), QTime(0, 0));
     if (v.column->type == SQL_TIMESTAMP)
-        return QDateTime(toQDate(load<ISC_DATE>(v.at)),
-                         toQTime(load<ISC_TIME>(v.at + sizeof(ISC_DATE))));
+        return QDateTime(toQDate(load<ISC_DATE>(v.at)), toQTime(load<ISC_TIME>(v.at + sizeof(ISC_DATE))));
     wrongType(*v.column, "data e hora");
 }
 

@@ -10,14 +10,14 @@ namespace fb {
 class Cursor;
 class Database;
 class Statement;
-}
+} // namespace fb
 
 // SQL text built piece by piece, with the values of its '?' markers kept in
 // the order the markers appear, so a fragment pasted twice binds twice.
 class SqlText {
 public:
     SqlText() = default;
-    explicit SqlText(QString text) : text_(std::move(text)) {}
+    explicit SqlText(QString text) : text_(std::move(text)) { }
 
     SqlText &operator+=(const QString &text)
     {

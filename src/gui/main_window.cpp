@@ -1,7 +1,7 @@
 #include "gui/main_window.h"
 
-#include "gui/message_box_port.h"
 #include "courtfile/result_list.h"
+#include "gui/message_box_port.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,8 +35,7 @@ namespace tcern {
 
 namespace {
 
-template <typename W>
-W *named(W *widget, const char *name)
+template <typename W> W *named(W *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -61,8 +60,8 @@ QToolButton *navButton(const QString &caption, const char *name)
 QLabel *groupTitle(const QString &text)
 {
     auto *l = new QLabel(text);
-    l->setStyleSheet(QStringLiteral(
-        "QLabel { background: #1f3b66; color: white; font-weight: bold; padding: 4px; }"));
+    l->setStyleSheet(
+        QStringLiteral("QLabel { background: #1f3b66; color: white; font-weight: bold; padding: 4px; }"));
     return l;
 }
 
@@ -78,8 +77,7 @@ QLabel *statusPane(const QString &text, const char *name)
 } // namespace
 
 TFrmPrincipaltcern::TFrmPrincipaltcern(Workbench *workbench, QWidget *parent)
-    : QMainWindow(parent), boxes_(std::make_unique<MessageBoxPort>(this)), port_(boxes_.get()),
-      wb_(workbench)
+    : QMainWindow(parent), boxes_(std::make_unique<MessageBoxPort>(this)), port_(boxes_.get()), wb_(workbench)
 {
     setObjectName(QStringLiteral("FrmPrincipaltcern"));
     setWindowTitle(QStringLiteral("Módulo TCE - RN"));
@@ -129,10 +127,8 @@ TFrmPrincipaltcern::TFrmPrincipaltcern(Workbench *workbench, QWidget *parent)
         PnFundo->setVisible(!on);
     });
     connect(edfundo, &QLineEdit::editingFinished, this, &TFrmPrincipaltcern::edfundoExit);
-    connect(CkAutTodos, &QCheckBox::clicked, this,
-            [this] { markAll(CkAutTodos, QStringLiteral("IMP")); });
-    connect(CkBimTodos, &QCheckBox::clicked, this,
-            [this] { markAll(CkBimTodos, QStringLiteral("RB")); });
+    connect(CkAutTodos, &QCheckBox::clicked, this, [this] { markAll(CkAutTodos, QStringLiteral("IMP")); });
+    connect(CkBimTodos, &QCheckBox::clicked, this, [this] { markAll(CkBimTodos, QStringLiteral("RB")); });
     connect(CkAnualTodos, &QCheckBox::clicked, this, [this] {
         for (auto *box : {CkAnx29, CkAnx30, CkAnx31, CkAnx32, CkAnx33, CkAnx35, CkAnx36, CkAnx37})
             if (box->isEnabled())
@@ -144,8 +140,7 @@ TFrmPrincipaltcern::TFrmPrincipaltcern(Workbench *workbench, QWidget *parent)
     bim_ref->installEventFilter(this);
 
     connect(gerar, &QPushButton::clicked, this, &TFrmPrincipaltcern::gerarClick);
-    connect(lstArqs, &QTreeWidget::itemDoubleClicked, this,
-            &TFrmPrincipaltcern::lstArqsDblClick);
+    connect(lstArqs, &QTreeWidget::itemDoubleClicked, this, &TFrmPrincipaltcern::lstArqsDblClick);
 
     PnGerar->hide();
     PcGera->setTabVisible(PcGera->indexOf(TsAnual), false);
@@ -194,9 +189,8 @@ QWidget *TFrmPrincipaltcern::buildNavigation()
         ->setObjectName(QStringLiteral("AcompanhamentodasObras1"));
     PopObra->addAction(QStringLiteral("04 - Aditivos da Obra"))
         ->setObjectName(QStringLiteral("AditivosdaObra1"));
-    connect(BtnObra, &QToolButton::clicked, this, [this] {
-        PopObra->popup(BtnObra->mapToGlobal(QPoint(0, BtnObra->height())));
-    });
+    connect(BtnObra, &QToolButton::clicked, this,
+            [this] { PopObra->popup(BtnObra->mapToGlobal(QPoint(0, BtnObra->height()))); });
     return nav;
 }
 
@@ -207,8 +201,8 @@ QWidget *TFrmPrincipaltcern::buildOptionsPanel()
     auto *l = new QVBoxLayout(PnGerar);
 
     PnTitulo = named(new QLabel(QStringLiteral("  Gerador de Arquivos")), "PnTitulo");
-    PnTitulo->setStyleSheet(QStringLiteral(
-        "QLabel { background: #2d5a9b; color: white; font-weight: bold; padding: 4px; }"));
+    PnTitulo->setStyleSheet(
+        QStringLiteral("QLabel { background: #2d5a9b; color: white; font-weight: bold; padding: 4px; }"));
     l->addWidget(PnTitulo);
 
     auto *top = new QHBoxLayout;
@@ -236,8 +230,7 @@ QWidget *TFrmPrincipaltcern::buildOptionsPanel()
 
     auto *folderBox = new QWidget;
     auto *folderLayout = new QGridLayout(folderBox);
-    folderLayout->addWidget(new QLabel(QStringLiteral("Pasta onde os arquivos serão salvos")), 0,
-                            0, 1, 2);
+    folderLayout->addWidget(new QLabel(QStringLiteral("Pasta onde os arquivos serão salvos")), 0, 0, 1, 2);
     edtLocal = named(new QLineEdit, "edtLocal");
     edtLocal->setReadOnly(true);
     pesp = named(new QToolButton, "pesp");
@@ -259,8 +252,7 @@ QWidget *TFrmPrincipaltcern::buildOptionsPanel()
     progress->addWidget(new QLabel(QStringLiteral("Arquivo Atual")), 0, 0);
     progress->addWidget(p1, 1, 0);
     progress->addWidget(
-        new QLabel(QStringLiteral(
-            "Progresso Geral de Criação dos Arquivos de Envio ao Tribunal de Contas")),
+        new QLabel(QStringLiteral("Progresso Geral de Criação dos Arquivos de Envio ao Tribunal de Contas")),
         2, 0);
     progress->addWidget(p2, 3, 0);
     l->addLayout(progress);
@@ -301,8 +293,8 @@ QWidget *TFrmPrincipaltcern::buildFilterBox()
     edfundo = named(new QLineEdit, "edfundo");
     edfundo->setMaxLength(3);
     edfundo->setFixedWidth(60);
-    edfundo->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,3}")), edfundo));
+    edfundo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), edfundo));
     lblfundo = named(new QLabel, "lblfundo");
     fl->addWidget(edfundo);
     fl->addWidget(lblfundo, 1);
@@ -353,8 +345,8 @@ QWidget *TFrmPrincipaltcern::buildFilesBox()
     rbsupbbaa = checkBox(QStringLiteral("Anexo 25 (SUPBBAA)"), "rbsupbbaa");
     RBAnx42 = checkBox(QStringLiteral("Anexo 42"), "RBAnx42");
     int i = 0;
-    for (auto *b : {rbrecbbaas, rbdesbbaas, rbdpfbbaas, rblicbbaa, rbempbbaa, RBAnx21, RbObra,
-                    rbsupbbaa, RBAnx42}) {
+    for (auto *b :
+         {rbrecbbaas, rbdesbbaas, rbdpfbbaas, rblicbbaa, rbempbbaa, RBAnx21, RbObra, rbsupbbaa, RBAnx42}) {
         bl->addWidget(b, i / 3, i % 3);
         ++i;
     }
@@ -401,8 +393,8 @@ QWidget *TFrmPrincipaltcern::buildResultBox()
     l->addWidget(lstArqs);
 
     auto *legend = new QHBoxLayout;
-    for (FileState state : {FileState::Writing, FileState::Success, FileState::WithErrors,
-                            FileState::DataProblem}) {
+    for (FileState state :
+         {FileState::Writing, FileState::Success, FileState::WithErrors, FileState::DataProblem}) {
         auto *image = new QLabel;
         image->setPixmap(stateImage(state).pixmap(14, 14));
         legend->addWidget(image);
@@ -418,10 +410,18 @@ QIcon TFrmPrincipaltcern::stateImage(FileState state)
 {
     QColor colour;
     switch (state) {
-    case FileState::WithErrors: colour = QColor(0xC6, 0x28, 0x28); break;
-    case FileState::Success: colour = QColor(0x2E, 0x7D, 0x32); break;
-    case FileState::DataProblem: colour = QColor(0xEF, 0x6C, 0x00); break;
-    case FileState::Writing: colour = QColor(0x15, 0x65, 0xC0); break;
+    case FileState::WithErrors:
+        colour = QColor(0xC6, 0x28, 0x28);
+        break;
+    case FileState::Success:
+        colour = QColor(0x2E, 0x7D, 0x32);
+        break;
+    case FileState::DataProblem:
+        colour = QColor(0xEF, 0x6C, 0x00);
+        break;
+    case FileState::Writing:
+        colour = QColor(0x15, 0x65, 0xC0);
+        break;
     }
     QPixmap pixmap(14, 14);
     pixmap.fill(Qt::transparent);
@@ -447,8 +447,7 @@ void TFrmPrincipaltcern::setResultList(ResultList *results)
         if (!item)
             item = new QTreeWidgetItem(lstArqs);
         item->setText(0, line.fileName);
-        item->setText(1, line.state == FileState::Writing ? QString()
-                                                          : QString::number(line.lines));
+        item->setText(1, line.state == FileState::Writing ? QString() : QString::number(line.lines));
         item->setText(2, line.date);
         item->setText(3, line.size);
         item->setIcon(0, stateImage(line.state));
@@ -491,8 +490,7 @@ void TFrmPrincipaltcern::buildStatusBar()
 
 void TFrmPrincipaltcern::updateClock()
 {
-    StRelogio->setText(
-        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy - HH:mm:ss")));
+    StRelogio->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy - HH:mm:ss")));
 }
 
 void TFrmPrincipaltcern::scrollCourtName()
@@ -565,8 +563,7 @@ void TFrmPrincipaltcern::SpeedButton1Click()
 void TFrmPrincipaltcern::pespClick()
 {
     const QString dir = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"),
-        edtLocal->text());
+        this, QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"), edtLocal->text());
     if (dir.isEmpty())
         return;
     edtLocal->setText(QDir::toNativeSeparators(dir) + QLatin1Char('\\'));

@@ -64,9 +64,8 @@ public:
     QComboBox *cbent = nullptr;
     QLineEdit *edfundo = nullptr;
     QLabel *lblfundo = nullptr;
-    QCheckBox *Imp3 = nullptr, *Imp5 = nullptr, *Imp6 = nullptr, *Imp7 = nullptr,
-              *Imp11 = nullptr, *Imp12 = nullptr, *Imp15 = nullptr, *Imp16 = nullptr,
-              *Imp26 = nullptr;
+    QCheckBox *Imp3 = nullptr, *Imp5 = nullptr, *Imp6 = nullptr, *Imp7 = nullptr, *Imp11 = nullptr,
+              *Imp12 = nullptr, *Imp15 = nullptr, *Imp16 = nullptr, *Imp26 = nullptr;
     QCheckBox *CkAutTodos = nullptr;
     QComboBox *bim_ref = nullptr;
     QRadioButton *RBOriginal = nullptr;
@@ -76,9 +75,9 @@ public:
     QTabWidget *PcGera = nullptr;
     QWidget *TsBim = nullptr;
     QWidget *TsAnual = nullptr;
-    QCheckBox *rbrecbbaas = nullptr, *rbdesbbaas = nullptr, *rbdpfbbaas = nullptr,
-              *rblicbbaa = nullptr, *rbempbbaa = nullptr, *RBAnx21 = nullptr,
-              *RbObra = nullptr, *rbsupbbaa = nullptr, *RBAnx42 = nullptr;
+    QCheckBox *rbrecbbaas = nullptr, *rbdesbbaas = nullptr, *rbdpfbbaas = nullptr, *rblicbbaa = nullptr,
+              *rbempbbaa = nullptr, *RBAnx21 = nullptr, *RbObra = nullptr, *rbsupbbaa = nullptr,
+              *RBAnx42 = nullptr;
     QCheckBox *CkBimTodos = nullptr;
     QCheckBox *CkAnx29 = nullptr, *CkAnx30 = nullptr, *CkAnx31 = nullptr, *CkAnx32 = nullptr,
               *CkAnx33 = nullptr, *CkAnx35 = nullptr, *CkAnx36 = nullptr, *CkAnx37 = nullptr;

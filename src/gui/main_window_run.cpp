@@ -3,13 +3,13 @@
 
 #include "gui/main_window.h"
 
-#include "firebird/firebird.h"
-#include "config/local_path.h"
-#include "layouts/court_files.h"
-#include "siai/siai_annexes.h"
 #include "base/build_info.h"
 #include "base/user_port.h"
+#include "config/local_path.h"
+#include "firebird/firebird.h"
+#include "layouts/court_files.h"
 #include "run/workbench.h"
+#include "siai/siai_annexes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,9 +47,7 @@ void TFrmPrincipaltcern::applyAvailability()
 void TFrmPrincipaltcern::wireWorkbench()
 {
     applyAvailability();
-    openLog = [](const QString &path, bool) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
+    openLog = [](const QString &path, bool) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
     if (!wb_)
         return;
@@ -64,10 +62,10 @@ void TFrmPrincipaltcern::FormCreate()
     if (QFileInfo::exists(vokar)) {
         const QLocale locale;
         const QDateTime stamp = QFileInfo(vokar).lastModified();
-        setWindowTitle(QStringLiteral("VESK 8.0 - MODULO TCE - RN - Atualizado dia ") +
-                       locale.toString(stamp.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                       locale.toString(stamp.time(), QLocale::LongFormat) +
-                       QStringLiteral(" - Versão: ") + GetBuildInfo());
+        setWindowTitle(QStringLiteral("VESK 8.0 - MODULO TCE - RN - Atualizado dia ")
+                       + locale.toString(stamp.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                       + locale.toString(stamp.time(), QLocale::LongFormat) + QStringLiteral(" - Versão: ")
+                       + GetBuildInfo());
     }
     vr->setText(QStringLiteral("Versão: ") + GetBuildInfo());
 }
@@ -90,8 +88,8 @@ bool TFrmPrincipaltcern::FormShow()
     cbent->clear();
     cbent->addItems(wb_->entityLines());
     cbent->setCurrentIndex(0);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("TCE/RN (Vrs: ") + GetBuildInfo() +
-                                               QLatin1Char(')'));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("TCE/RN (Vrs: ") + GetBuildInfo()
+                                               + QLatin1Char(')'));
     PcGera->setTabVisible(PcGera->indexOf(TsAnual), false);
     gerar->setEnabled(true);
     return true;
@@ -139,9 +137,9 @@ void TFrmPrincipaltcern::lockControls(bool locked)
 {
     const bool on = !locked;
     for (QWidget *w : std::initializer_list<QWidget *>{
-             edfundo, cbent, pesp, bim_ref, BtnDeducao, RBOriginal, RBRegeracao, rbdesbbaas,
-             rbrecbbaas, rbdpfbbaas, rblicbbaa, rbempbbaa, RbObra, rbsupbbaa, gerar, fechar, BTNENT,
-             BTNREC, BtnObra, BtnImporta, RBAnx21, RBAnx42})
+             edfundo,    cbent,      pesp,      bim_ref,    BtnDeducao, RBOriginal, RBRegeracao, rbdesbbaas,
+             rbrecbbaas, rbdpfbbaas, rblicbbaa, rbempbbaa,  RbObra,     rbsupbbaa,  gerar,       fechar,
+             BTNENT,     BTNREC,     BtnObra,   BtnImporta, RBAnx21,    RBAnx42})
         w->setEnabled(on);
     if (on)
         applyAvailability(); // what is not available yet stays disabled
@@ -161,8 +159,8 @@ void TFrmPrincipaltcern::lstArqsDblClick()
     if (!target)
         return;
     if (!localFileExists(target->path)) {
-        port_->showMessage(QStringLiteral("Arquivo de Log não Encontrado!"),
-                           QStringLiteral("Erro"), MessageIcon::Warning);
+        port_->showMessage(QStringLiteral("Arquivo de Log não Encontrado!"), QStringLiteral("Erro"),
+                           MessageIcon::Warning);
         return;
     }
     if (openLog)

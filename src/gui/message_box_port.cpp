@@ -14,11 +14,16 @@ namespace {
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::None: break;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -46,8 +51,7 @@ void MessageBoxPort::showMessage(const QString &text, const QString &caption, Me
     box.exec();
 }
 
-bool MessageBoxPort::ask(const QString &text, const QString &caption, MessageIcon icon,
-                         bool defaultYes)
+bool MessageBoxPort::ask(const QString &text, const QString &caption, MessageIcon icon, bool defaultYes)
 {
     QMessageBox box(boxIcon(icon), caption, boxText(text), QMessageBox::NoButton, owner_);
     QPushButton *yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);

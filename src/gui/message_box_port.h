@@ -13,14 +13,13 @@ namespace tcern {
 // two progress bars.
 class MessageBoxPort : public UserPort {
 public:
-    explicit MessageBoxPort(QWidget *owner = nullptr) : owner_(owner) {}
+    explicit MessageBoxPort(QWidget *owner = nullptr) : owner_(owner) { }
 
     void setOwner(QWidget *owner) { owner_ = owner; }
     void setProgressBars(QProgressBar *file, QProgressBar *run);
 
     void showMessage(const QString &text, const QString &caption, MessageIcon icon) override;
-    bool ask(const QString &text, const QString &caption, MessageIcon icon,
-             bool defaultYes) override;
+    bool ask(const QString &text, const QString &caption, MessageIcon icon, bool defaultYes) override;
     void setProgressMaximum(ProgressBar bar, int maximum) override;
     void setProgress(ProgressBar bar, int position) override;
     void stepProgress(ProgressBar bar) override;

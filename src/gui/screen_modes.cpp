@@ -1,8 +1,8 @@
 #include "gui/screen_modes.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -25,8 +25,8 @@ namespace {
 void paintBase(QWidget *w, bool windowColour)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(windowColour ? QPalette::Base
-                                                                          : QPalette::Button));
+    p.setColor(QPalette::Base,
+               QApplication::palette().color(windowColour ? QPalette::Base : QPalette::Button));
     w->setPalette(p);
 }
 
@@ -37,10 +37,9 @@ bool isEditor(QWidget *w)
     if (qobject_cast<QAbstractSpinBox *>(w))
         return true;
     if (qobject_cast<QLineEdit *>(w))
-        return !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) &&
-               !qobject_cast<QComboBox *>(w->parentWidget());
-    return qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
-           qobject_cast<QComboBox *>(w);
+        return !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+               && !qobject_cast<QComboBox *>(w->parentWidget());
+    return qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QComboBox *>(w);
 }
 
 void zeroNumeric(QWidget *w)
@@ -58,8 +57,8 @@ void setMode(QWidget *screen, bool editing)
         if (isEditor(w)) {
             w->setEnabled(editing);
             paintBase(w, editing);
-        } else if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w) ||
-                   qobject_cast<QToolButton *>(w)) {
+        } else if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w)
+                   || qobject_cast<QToolButton *>(w)) {
             w->setEnabled(editing);
         } else if (auto *grid = qobject_cast<QAbstractItemView *>(w)) {
             if (grid->window() != screen->window())
@@ -68,8 +67,7 @@ void setMode(QWidget *screen, bool editing)
             paintBase(grid, !editing);
         } else if (qobject_cast<QPushButton *>(w)) {
             const QString name = w->objectName().toLower();
-            const bool confirmOrCancel =
-                name == QLatin1String("btnok") || name == QLatin1String("btncancel");
+            const bool confirmOrCancel = name == QLatin1String("btnok") || name == QLatin1String("btncancel");
             w->setEnabled(confirmOrCancel ? editing : !editing);
         }
     }

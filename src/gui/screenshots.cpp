@@ -1,8 +1,8 @@
 #include "gui/screenshots.h"
 
 #include "base/error.h"
-#include "gui/main_window.h"
 #include "base/user_port.h"
+#include "gui/main_window.h"
 #include "run/workbench.h"
 
 #include <QApplication>
@@ -20,11 +20,10 @@ namespace {
 // Messages of a screenshot run are printed, never shown.
 class PrintingPort : public SilentPort {
 public:
-    explicit PrintingPort(FILE *err) : err_(err) {}
+    explicit PrintingPort(FILE *err) : err_(err) { }
     void showMessage(const QString &text, const QString &caption, MessageIcon) override
     {
-        err_ << caption << ": " << QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'))
-             << "\n";
+        err_ << caption << ": " << QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')) << "\n";
         err_.flush();
     }
 

@@ -13,10 +13,9 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget *owner)
     setWindowOpacity(220.0 / 255.0);
     setFixedSize(260, 110);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral(
-        "#frmAguardeVista { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #2d5a9b, stop:1 #1f3b66); border: 1px solid #0d1d33; }"
-        "QLabel { color: white; }"));
+    setStyleSheet(QStringLiteral("#frmAguardeVista { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                 " stop:0 #2d5a9b, stop:1 #1f3b66); border: 1px solid #0d1d33; }"
+                                 "QLabel { color: white; }"));
 
     auto *l = new QVBoxLayout(this);
     LbCaption = new QLabel;

@@ -1,11 +1,11 @@
 #include "layouts/desbbaas.h"
 
-#include "firebird/firebird.h"
+#include "base/user_port.h"
 #include "courtfile/bimester_sql.h"
 #include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
-#include "base/user_port.h"
+#include "firebird/firebird.h"
 
 #include <QHash>
 #include <QList>
@@ -66,14 +66,13 @@ SqlText programmeQuery(const SqlText &filtro)
         "SELECT distinct     B.programa, tabprograma.nome FROM DESDIS B     inner join tabprograma on "
         "tabprograma.programa = B.programa     WHERE B.EXTRA = 'N' "));
     sql += filtro;
-    sql += QStringLiteral(
-        "UNION "
-        "SELECT distinct "
-        "    B.programa, tabprograma.nome FROM DESPES A "
-        "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-        "    inner join tabprograma on tabprograma.programa = B.programa "
-        "    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
-        "    AND B.EXTRA = 'S' ");
+    sql += QStringLiteral("UNION "
+                          "SELECT distinct "
+                          "    B.programa, tabprograma.nome FROM DESPES A "
+                          "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                          "    inner join tabprograma on tabprograma.programa = B.programa "
+                          "    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+                          "    AND B.EXTRA = 'S' ");
     sql += filtro;
     sql += QStringLiteral("    ORDER BY 1, 2 ");
     return sql;
@@ -108,17 +107,16 @@ SqlText unitQuery(const SqlText &filtro)
         "tabunidade c on c.poder = b.poder and c.orgao = b.orgao and c.unidade = B.unidade WHERE "
         "B.EXTRA = 'N' "));
     sql += filtro;
-    sql += QStringLiteral(
-        " "
-        "UNION "
-        " "
-        "SELECT distinct a.codlo_ant as Unidade, c.nome "
-        "FROM DESPES A "
-        "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-        "inner join tabunidade c on c.poder||c.orgao||c.unidade = a.codlo_ant "
-        "WHERE "
-        "SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
-        "AND B.EXTRA = 'S' ");
+    sql += QStringLiteral(" "
+                          "UNION "
+                          " "
+                          "SELECT distinct a.codlo_ant as Unidade, c.nome "
+                          "FROM DESPES A "
+                          "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                          "inner join tabunidade c on c.poder||c.orgao||c.unidade = a.codlo_ant "
+                          "WHERE "
+                          "SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
+                          "AND B.EXTRA = 'S' ");
     sql += filtro;
     sql += QStringLiteral("ORDER BY 1, 2 ");
     return sql;
@@ -133,13 +131,13 @@ const QString kCategoriaAnterior =
 
 // The carried-over commitment's classification, its account's where the
 // commitment has none.
-const QString kClassificacaoAnterior = QStringLiteral(
-    "COALESCE(Z.FRC, H.foncodigo), "
-    "COALESCE(Z.codlo_ant, H.CODLO), "
-    "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) AS VARCHAR(2)), H.FUNCAO), "
-    "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) AS VARCHAR(3)), H.SUBFUNCAO), "
-    "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)), H.PROGRAMA), "
-    "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), H.PROJATIV)");
+const QString kClassificacaoAnterior =
+    QStringLiteral("COALESCE(Z.FRC, H.foncodigo), "
+                   "COALESCE(Z.codlo_ant, H.CODLO), "
+                   "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) AS VARCHAR(2)), H.FUNCAO), "
+                   "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) AS VARCHAR(3)), H.SUBFUNCAO), "
+                   "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) AS VARCHAR(4)), H.PROGRAMA), "
+                   "COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)), H.PROJATIV)");
 
 // The amounts of every combination, read by one of the two ways.
 class CombinationAmounts : public expense::KeyedAmounts {
@@ -159,8 +157,7 @@ private:
         SqlText sql(QStringLiteral("SELECT ") + kCategoriaLinha
                     + QStringLiteral(", B.foncodigo, B.CODLO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, "
                                      "B.PROJATIV, ")
-                    + QLatin1String(expense::kSomasDespesaNivel)
-                    + QStringLiteral("FROM DESPESA_NIVEL("));
+                    + QLatin1String(expense::kSomasDespesaNivel) + QStringLiteral("FROM DESPESA_NIVEL("));
         sql += faixaDatas(st);
         sql += QStringLiteral(" ) A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
         sql += filtro;
@@ -214,35 +211,32 @@ private:
             "JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE Z.PKEMP NOT IN (SELECT VIEWLIQ.PKEMP FROM "
             "VIEWLIQ                       INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP           "
             "            INNER JOIN DESDIS G ON G.FICHA = DES.FICHA                       WHERE ");
-        rp.key(kCategoriaAnterior.arg(QStringLiteral("DES")) + QStringLiteral(" = ? "),
-                              Catec);
+        rp.key(kCategoriaAnterior.arg(QStringLiteral("DES")) + QStringLiteral(" = ? "), Catec);
         rp += filtro.withAlias(QStringLiteral("G"));
         rp += QStringLiteral(
             "                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' "
             "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
             "CADCLI)) "
             "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' ");
-        rp.key(QStringLiteral("AND ") + kCategoriaAnterior.arg(QStringLiteral("Z"))
-                                      + QStringLiteral(" = ? "),
-                              Catec);
+        rp.key(QStringLiteral("AND ") + kCategoriaAnterior.arg(QStringLiteral("Z")) + QStringLiteral(" = ? "),
+               Catec);
         rp += filtro.withAlias(QStringLiteral("H"));
         rp.key(QStringLiteral("AND COALESCE(Z.FRC, H.foncodigo) = ? "), Fonte);
         rp.key(QStringLiteral("AND COALESCE(Z.codlo_ant, H.CODLO) = ? "), Codlo);
         rp.key(QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) "
-                                                 "AS VARCHAR(2)), H.FUNCAO) = ? "),
-                              Funcao);
+                              "AS VARCHAR(2)), H.FUNCAO) = ? "),
+               Funcao);
         rp.key(QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 4 FOR 3) "
-                                                 "AS VARCHAR(3)), H.SUBFUNCAO) = ? "),
-                              Subfuncao);
+                              "AS VARCHAR(3)), H.SUBFUNCAO) = ? "),
+               Subfuncao);
         rp.key(QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 8 FOR 4) "
-                                                 "AS VARCHAR(4)), H.PROGRAMA) = ? "),
-                              Programa);
+                              "AS VARCHAR(4)), H.PROGRAMA) = ? "),
+               Programa);
         rp.key(QStringLiteral("AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 13 FOR 4) "
-                                                 "AS VARCHAR(4)), H.PROJATIV) = ? "),
-                              Projativ);
+                              "AS VARCHAR(4)), H.PROJATIV) = ? "),
+               Projativ);
         rp.prepare(db);
     }
-
 };
 
 bool blank(const QString &text)
@@ -267,8 +261,8 @@ void gerarDESBBAAS(GeneratorContext &ctx, AmountQueries how)
     {
         fb::Cursor c = combinationQuery(filtro).open(ctx.Conexao);
         while (c.next())
-            combinations.append({c.asString(0), c.asString(1), c.asString(2), c.asString(3),
-                                 c.asString(4), c.asString(5), c.asString(6)});
+            combinations.append({c.asString(0), c.asString(1), c.asString(2), c.asString(3), c.asString(4),
+                                 c.asString(5), c.asString(6)});
     }
     file.expectRecords(int(combinations.size()));
     file.header();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "layouts/expense_queries.h"
 #include "courtfile/court_file_name.h"
 #include "courtfile/generator_context.h"
+#include "layouts/expense_queries.h"
 
 namespace tcern {
 

@@ -1,11 +1,11 @@
 #include "layouts/dpfbbaas.h"
 
-#include "firebird/firebird.h"
+#include "base/user_port.h"
 #include "courtfile/bimester_sql.h"
 #include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
-#include "base/user_port.h"
+#include "firebird/firebird.h"
 
 #include <QHash>
 #include <QList>
@@ -116,8 +116,7 @@ private:
         sql += faixaDatas(st);
         sql += QStringLiteral(") A INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.EXTRA = 'N' ");
         sql += filtro;
-        sql.key(QStringLiteral("AND CASE WHEN B.MODALIDADE = '91' THEN '2' ELSE '1' END = ? "),
-                          Tipo);
+        sql.key(QStringLiteral("AND CASE WHEN B.MODALIDADE = '91' THEN '2' ELSE '1' END = ? "), Tipo);
         sql.key(QStringLiteral("AND COALESCE(B.FUNCAO,'00') = ? "), Funcao);
         sql.key(QStringLiteral("AND COALESCE(B.SUBFUNCAO,'000') = ? "), Subfuncao);
         sql.prepare(db);
@@ -132,27 +131,21 @@ private:
             "            INNER JOIN DESDIS G ON G.FICHA = DES.FICHA                       WHERE ");
         rp.key(kFuncaoAnterior.arg(des) + QStringLiteral(" = ? "), Funcao);
         rp.key(QStringLiteral("                      AND ") + kSubfuncaoAnterior.arg(des)
-                                      + QStringLiteral(" = ? "),
-                              Subfuncao);
+                   + QStringLiteral(" = ? "),
+               Subfuncao);
         rp += filtro.withAlias(QStringLiteral("G"));
         rp += QStringLiteral("                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' ");
-        rp.key(QStringLiteral("AND ") + kTipoAnterior.arg(des) + QStringLiteral(" = ? "),
-                              Tipo);
+        rp.key(QStringLiteral("AND ") + kTipoAnterior.arg(des) + QStringLiteral(" = ? "), Tipo);
         rp += QStringLiteral(
             "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM "
             "CADCLI)) "
             "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' ");
-        rp.key(QStringLiteral("AND ") + kFuncaoAnterior.arg(z) + QStringLiteral(" = ? "),
-                              Funcao);
-        rp.key(QStringLiteral("AND ") + kSubfuncaoAnterior.arg(z)
-                                      + QStringLiteral(" = ? "),
-                              Subfuncao);
+        rp.key(QStringLiteral("AND ") + kFuncaoAnterior.arg(z) + QStringLiteral(" = ? "), Funcao);
+        rp.key(QStringLiteral("AND ") + kSubfuncaoAnterior.arg(z) + QStringLiteral(" = ? "), Subfuncao);
         rp += filtro.withAlias(QStringLiteral("H"));
-        rp.key(QStringLiteral("AND ") + kTipoAnterior.arg(z) + QStringLiteral(" = ? "),
-                              Tipo);
+        rp.key(QStringLiteral("AND ") + kTipoAnterior.arg(z) + QStringLiteral(" = ? "), Tipo);
         rp.prepare(db);
     }
-
 };
 
 } // namespace

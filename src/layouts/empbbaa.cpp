@@ -1,14 +1,14 @@
 #include "layouts/empbbaa.h"
 
-#include "firebird/firebird.h"
-#include "layouts/documents.h"
 #include "base/amount.h"
+#include "base/user_port.h"
+#include "courtfile/bimester_sql.h"
 #include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
-#include "courtfile/bimester_sql.h"
+#include "firebird/firebird.h"
 #include "firebird/keyed_statement.h"
-#include "base/user_port.h"
+#include "layouts/documents.h"
 
 #include <QList>
 
@@ -54,16 +54,16 @@ const QList<QPair<QString, QString>> kInvoiceColumns = {{"NOTA", "NOTAFISCAL"},
                                                         {"DTLAN", "DATANOTAFISCAL"},
                                                         {"CHAVE_NOTA", "CODIGOVALIDACAONOTA"}};
 
-const QString kPaymentFrom = QStringLiteral(
-    "SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,R.CONTA AS CONTA_CORRENTE "
-    "FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
-    "INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN DESCON C ON C.CONTA = R.CONTA "
-    "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ");
+const QString kPaymentFrom =
+    QStringLiteral("SUM(R.VALOR) AS VALOR,D.INSMF AS DOCUMENTO,C.BANCO,C.AGENCIA,R.CONTA AS CONTA_CORRENTE "
+                   "FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
+                   "INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN DESCON C ON C.CONTA = R.CONTA "
+                   "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ");
 
-const QString kAnnulledPaymentFrom = QStringLiteral(
-    "FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
-    "INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN DESCON C ON C.CONTA = R.CONTA "
-    "INNER JOIN DESFOR D ON D.CODIF = A.CODIF WHERE B.EXTRA = 'N' ");
+const QString kAnnulledPaymentFrom =
+    QStringLiteral("FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
+                   "INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN DESCON C ON C.CONTA = R.CONTA "
+                   "INNER JOIN DESFOR D ON D.CODIF = A.CODIF WHERE B.EXTRA = 'N' ");
 
 // The commitments of the bimester.
 SqlText commitmentsQuery(const SqlText &filter, const RunState &p)
@@ -277,7 +277,7 @@ Commitment readCommitment(const fb::Cursor &c)
 // The records of the file, with the checks that go to its error log.
 class Records {
 public:
-    Records(const RunState &st, CourtFileFrame &file) : st_(st), file_(file) {}
+    Records(const RunState &st, CourtFileFrame &file) : st_(st), file_(file) { }
 
     void commitment(const Commitment &c)
     {
@@ -319,13 +319,13 @@ public:
         if (ofCommitment)
             nota.remove(QLatin1Char('.'));
         nota = TamString(nota, 12);
-        const QString documento =
-            TamString(withoutSeparators(c.asString(QStringLiteral("DOCUMENTO"))), 14);
+        const QString documento = TamString(withoutSeparators(c.asString(QStringLiteral("DOCUMENTO"))), 14);
 
         if (blank(numero))
             log(QStringLiteral("2"), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("CHEQUE"), 1);
         if (blank(data))
-            log(QStringLiteral("2"), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("DATA DE PAGAMENTO"), 1);
+            log(QStringLiteral("2"), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("DATA DE PAGAMENTO"),
+                1);
         if (ofCommitment && Verif_AlfaNum(nota))
             log(QStringLiteral("2"), QStringLiteral("LIQUIDAÇÃO"),
                 QStringLiteral("NÚMERO DA NOTA COM CARACTER INVÁLIDO"), 0);
@@ -344,7 +344,8 @@ public:
     // Record 3: an annulment.
     void annulment(const fb::Cursor &c)
     {
-        write(QLatin1Char('3') + st_.bim + st_.ano + TamString(c.asString(QStringLiteral("EMPENHO_ANULACAO")), 12)
+        write(QLatin1Char('3') + st_.bim + st_.ano
+              + TamString(c.asString(QStringLiteral("EMPENHO_ANULACAO")), 12)
               + TamString(c.asString(QStringLiteral("NOTA_ANULACAO")), 12) + QLatin1Char(' ')
               + moneyField(c.asCents(QStringLiteral("VALOR_ANULACAO")))
               + TamString(c.asString(QStringLiteral("MOTIVO_ANULACAO")), 50)
@@ -354,7 +355,8 @@ public:
     // Record 4: a reversed payment.
     void annulledPayment(const fb::Cursor &c)
     {
-        write(QLatin1Char('4') + st_.bim + st_.ano + TamString(c.asString(QStringLiteral("NUMEROOBCHEQUE")), 30)
+        write(QLatin1Char('4') + st_.bim + st_.ano
+              + TamString(c.asString(QStringLiteral("NUMEROOBCHEQUE")), 30)
               + TamString(c.asString(QStringLiteral("NOTAANULA")), 12) + QLatin1Char(' ')
               + moneyField(c.asCents(QStringLiteral("VALORANULA")))
               + TamString(dateText(c, QStringLiteral("DATAANULA")), 10)

@@ -53,9 +53,8 @@ Amounts valoresDe(const fb::Cursor &c)
 // A commitment liquidated in an earlier year was processed then; one
 // liquidation is enough. VIEWLIQ.PKEMP is never null, so this keeps the
 // rows that "Z.PKEMP NOT IN (liquidations before MEXER)" keeps.
-const char kNaoLiquidadoAntes[] =
-    "NOT EXISTS (SELECT 1 FROM VIEWLIQ L WHERE L.PKEMP = Z.PKEMP "
-    "AND EXTRACT(YEAR FROM L.DATAE) < (SELECT CADCLI.MEXER FROM CADCLI)) ";
+const char kNaoLiquidadoAntes[] = "NOT EXISTS (SELECT 1 FROM VIEWLIQ L WHERE L.PKEMP = Z.PKEMP "
+                                  "AND EXTRACT(YEAR FROM L.DATAE) < (SELECT CADCLI.MEXER FROM CADCLI)) ";
 
 namespace {
 

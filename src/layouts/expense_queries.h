@@ -4,8 +4,8 @@
 // six amounts of a record, the statements run once per record, and the
 // grouping keys that stand in for them.
 
-#include "firebird/firebird.h"
 #include "base/amount.h"
+#include "firebird/firebird.h"
 #include "firebird/keyed_statement.h"
 #include "firebird/sql_text.h"
 
@@ -81,7 +81,7 @@ public:
     Cents rpnproc(const QStringList &keys);
 
 protected:
-    explicit KeyedAmounts(AmountQueries how) : how_(how) {}
+    explicit KeyedAmounts(AmountQueries how) : how_(how) { }
 
     AmountQueries how_;
     QHash<QString, Amounts> amounts_;

@@ -1,13 +1,13 @@
 #include "layouts/ldo_annexes.h"
 
-#include "packets/data_packet.h"
+#include "base/amount.h"
+#include "base/user_port.h"
 #include "config/local_path.h"
 #include "config/paths.h"
-#include "base/amount.h"
 #include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
-#include "base/user_port.h"
+#include "packets/data_packet.h"
 
 #include <initializer_list>
 #include <utility>
@@ -76,44 +76,43 @@ struct Annex {
 
 QString metas(const DataPacket &cds)
 {
-    return code(cds) + Vazio(35) +
-           amounts(cds, {"VCRRA", "VCSTA", "VPIBA", "VCRRB", "VCSTB", "VPIBB", "VCRRC", "VCSTC",
-                         "VPIBC"}) +
-           Vazio(25);
+    return code(cds) + Vazio(35)
+           + amounts(cds, {"VCRRA", "VCSTA", "VPIBA", "VCRRB", "VCSTB", "VPIBB", "VCRRC", "VCSTC", "VPIBC"})
+           + Vazio(25);
 }
 
 QString avaliacao(const DataPacket &cds)
 {
-    return code(cds) + Vazio(35) +
-           amounts(cds, {"VPREA", "VPIBA", "VMREB", "VPIBB", "VCBAC", "VCA1C"}) + Vazio(67);
+    return code(cds) + Vazio(35) + amounts(cds, {"VPREA", "VPIBA", "VMREB", "VPIBB", "VCBAC", "VCA1C"})
+           + Vazio(67);
 }
 
 QString comparadas(const DataPacket &cds)
 {
-    return code(cds) + Vazio(35) +
-           amounts(cds, {"VANO1", "VANO2", "VPER1", "VANO3", "VPER2", "VANO4", "VPER3", "VANO5",
-                         "VPER4", "VANO6", "VPER5"}) +
-           Vazio(7);
+    return code(cds) + Vazio(35)
+           + amounts(cds, {"VANO1", "VANO2", "VPER1", "VANO3", "VPER2", "VANO4", "VPER3", "VANO5", "VPER4",
+                           "VANO6", "VPER5"})
+           + Vazio(7);
 }
 
 QString patrimonio(const DataPacket &cds)
 {
-    return translatedCode(cds, {{5, 4}, {6, 5}, {7, 6}}) + Vazio(35) +
-           amounts(cds, {"VANO1", "VPER1", "VANO2", "VPER2", "VANO3", "VPER3"}) + Vazio(67);
+    return translatedCode(cds, {{5, 4}, {6, 5}, {7, 6}}) + Vazio(35)
+           + amounts(cds, {"VANO1", "VPER1", "VANO2", "VPER2", "VANO3", "VPER3"}) + Vazio(67);
 }
 
 QString ativos(const DataPacket &cds)
 {
-    return translatedCode(cds, {{7, 5}, {8, 6}, {9, 7}, {10, 8}, {11, 9}, {12, 10}, {13, 11}}) +
-           Vazio(35) + amounts(cds, {"VANO1", "VANO2", "VANO3"}) + Vazio(109);
+    return translatedCode(cds, {{7, 5}, {8, 6}, {9, 7}, {10, 8}, {11, 9}, {12, 10}, {13, 11}}) + Vazio(35)
+           + amounts(cds, {"VANO1", "VANO2", "VANO3"}) + Vazio(109);
 }
 
 QString renuncia(const DataPacket &cds)
 {
     // The third year comes first; the fourth amount has no column and is
     // always zero.
-    return text(cds, "SETOR") + text(cds, "TRIBUTO") + Vazio(50) +
-           amounts(cds, {"VANO3", "VANO2", "VANO1"}) + zero(14, QString()) + Vazio(34);
+    return text(cds, "SETOR") + text(cds, "TRIBUTO") + Vazio(50) + amounts(cds, {"VANO3", "VANO2", "VANO1"})
+           + zero(14, QString()) + Vazio(34);
 }
 
 QString margem(const DataPacket &cds)
@@ -123,8 +122,7 @@ QString margem(const DataPacket &cds)
 
 QString riscos(const DataPacket &cds)
 {
-    return text(cds, "DESC1") + amount(cds, "VANO1") + text(cds, "DESC2") + amount(cds, "VANO2") +
-           Vazio(60);
+    return text(cds, "DESC1") + amount(cds, "VANO1") + text(cds, "DESC2") + amount(cds, "VANO2") + Vazio(60);
 }
 
 // Header, one detail line per row in key order, trailer; only the detail
@@ -150,34 +148,64 @@ void generate(GeneratorContext &ctx, const Annex &annex)
     file.close();
 }
 
-const Annex kAnexo29{kANEXO29, "LDOMETAS.XML", "COD", HeaderStamp::TimeThenDate, metas,
-                     "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Metas Fiscais",
-                     "Anexo 29"};
-const Annex kAnexo30{kANEXO30, "LDOAVA.XML", "COD", HeaderStamp::TimeThenDate, avaliacao,
+const Annex kAnexo29{
+    kANEXO29,  "LDOMETAS.XML",
+    "COD",     HeaderStamp::TimeThenDate,
+    metas,     "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Metas Fiscais",
+    "Anexo 29"};
+const Annex kAnexo30{kANEXO30,
+                     "LDOAVA.XML",
+                     "COD",
+                     HeaderStamp::TimeThenDate,
+                     avaliacao,
                      "\"Avaliação de Cumprimento de Metas Fiscais do Exercício Anterior\" não encontrada.\r"
                      "Módulo PPA/LDO - Digitação da LDO - Aba Avaliação",
                      "Anexo 30"};
-const Annex kAnexo31{kANEXO31, "LDOCOMPARA.XML", "COD", HeaderStamp::DateThenTime, comparadas,
+const Annex kAnexo31{kANEXO31,
+                     "LDOCOMPARA.XML",
+                     "COD",
+                     HeaderStamp::DateThenTime,
+                     comparadas,
                      "\"Metas Fiscais Atuais comparadas com as Fixadas nos Três Exercícios Anteriores\" não "
                      "encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Comparadas",
                      "Anexo 31"};
-const Annex kAnexo32{kANEXO32, "LDOPATR.XML", "COD", HeaderStamp::TimeThenDate, patrimonio,
+const Annex kAnexo32{kANEXO32,
+                     "LDOPATR.XML",
+                     "COD",
+                     HeaderStamp::TimeThenDate,
+                     patrimonio,
                      "\"Evolução do Patrimônio Líquido\" não encontrado\rMódulo PPA/LDO - Digitação da LDO - "
                      "Aba Patrimônio",
                      "Anexo 32"};
-const Annex kAnexo33{kANEXO33, "LDOATIVOS.XML", "COD", HeaderStamp::TimeThenDate, ativos,
+const Annex kAnexo33{kANEXO33,
+                     "LDOATIVOS.XML",
+                     "COD",
+                     HeaderStamp::TimeThenDate,
+                     ativos,
                      "\"Origem e Aplicação dos Recursos Obtidos com Alienação de Bens\" não encontrado\r"
                      "Módulo PPA/LDO - Digitação da LDO - Aba Alienação Ativos",
                      "Anexo 33"};
-const Annex kAnexo35{kANEXO35, "LDORENUNCIA.XML", "TRIBUTO", HeaderStamp::DateThenTime, renuncia,
+const Annex kAnexo35{kANEXO35,
+                     "LDORENUNCIA.XML",
+                     "TRIBUTO",
+                     HeaderStamp::DateThenTime,
+                     renuncia,
                      "\"Estimativa e Compensação da Renúncia de Receita\" não encontrada\rMódulo PPA/LDO - "
                      "Digitação da LDO - Aba Renúncia Receita",
                      "Anexo 35"};
-const Annex kAnexo36{kANEXO36, "LDOMARGEM.XML", "COD", HeaderStamp::TimeThenDate, margem,
+const Annex kAnexo36{kANEXO36,
+                     "LDOMARGEM.XML",
+                     "COD",
+                     HeaderStamp::TimeThenDate,
+                     margem,
                      "\"Margem de Expansão das Despesas Obrigatórias de Caráter Continuado\" não encontrada\r"
                      "Módulo PPA/LDO - Digitação da LDO - Aba Margem",
                      "Anexo 36"};
-const Annex kAnexo37{kANEXO37, "LDORISCO.XML", "COD", HeaderStamp::TimeThenDate, riscos,
+const Annex kAnexo37{kANEXO37,
+                     "LDORISCO.XML",
+                     "COD",
+                     HeaderStamp::TimeThenDate,
+                     riscos,
                      "\"Demonstrativo de Riscos e Providências\" não encontrada\rMódulo PPA/LDO - Digitação "
                      "da LDO - Aba Riscos",
                      "Anexo 37"};
@@ -194,21 +222,69 @@ bool tableReady(const Annex &annex, const SourceCheckContext &ctx)
 
 } // namespace
 
-void ANEXO29(GeneratorContext &ctx) { generate(ctx, kAnexo29); }
-bool ANEXO29_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo29, ctx); }
-void ANEXO30(GeneratorContext &ctx) { generate(ctx, kAnexo30); }
-bool ANEXO30_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo30, ctx); }
-void ANEXO31(GeneratorContext &ctx) { generate(ctx, kAnexo31); }
-bool ANEXO31_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo31, ctx); }
-void ANEXO32(GeneratorContext &ctx) { generate(ctx, kAnexo32); }
-bool ANEXO32_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo32, ctx); }
-void ANEXO33(GeneratorContext &ctx) { generate(ctx, kAnexo33); }
-bool ANEXO33_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo33, ctx); }
-void ANEXO35(GeneratorContext &ctx) { generate(ctx, kAnexo35); }
-bool ANEXO35_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo35, ctx); }
-void ANEXO36(GeneratorContext &ctx) { generate(ctx, kAnexo36); }
-bool ANEXO36_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo36, ctx); }
-void ANEXO37(GeneratorContext &ctx) { generate(ctx, kAnexo37); }
-bool ANEXO37_Fonte(const SourceCheckContext &ctx) { return tableReady(kAnexo37, ctx); }
+void ANEXO29(GeneratorContext &ctx)
+{
+    generate(ctx, kAnexo29);
+}
+bool ANEXO29_Fonte(const SourceCheckContext &ctx)
+{
+    return tableReady(kAnexo29, ctx);
+}
+void ANEXO30(GeneratorContext &ctx)
+{
+    generate(ctx, kAnexo30);
+}
+bool ANEXO30_Fonte(const SourceCheckContext &ctx)
+{
+    return tableReady(kAnexo30, ctx);
+}
+void ANEXO31(GeneratorContext &ctx)
+{
+    generate(ctx, kAnexo31);
+}
+bool ANEXO31_Fonte(const SourceCheckContext &ctx)
+{
+    return tableReady(kAnexo31, ctx);
+}
+void ANEXO32(GeneratorContext &ctx)
+{
+    generate(ctx, kAnexo32);
+}
+bool ANEXO32_Fonte(const SourceCheckContext &ctx)
+{
+    return tableReady(kAnexo32, ctx);
+}
+void ANEXO33(GeneratorContext &ctx)
+{
+    generate(ctx, kAnexo33);
+}
+bool ANEXO33_Fonte(const SourceCheckContext &ctx)
+{
+    return tableReady(kAnexo33, ctx);
+}
+void ANEXO35(GeneratorContext &ctx)
+{
+    generate(ctx, kAnexo35);
+}
+bool ANEXO35_Fonte(const SourceCheckContext &ctx)
+{
+    return tableReady(kAnexo35, ctx);
+}
+void ANEXO36(GeneratorContext &ctx)
+{
+    generate(ctx, kAnexo36);
+}
+bool ANEXO36_Fonte(const SourceCheckContext &ctx)
+{
+    return tableReady(kAnexo36, ctx);
+}
+void ANEXO37(GeneratorContext &ctx)
+{
+    generate(ctx, kAnexo37);
+}
+bool ANEXO37_Fonte(const SourceCheckContext &ctx)
+{
+    return tableReady(kAnexo37, ctx);
+}
 
 } // namespace tcern

@@ -1,14 +1,14 @@
 #include "layouts/recbbaas.h"
 
-#include "packets/data_packet.h"
-#include "firebird/firebird.h"
 #include "base/amount.h"
+#include "base/user_port.h"
 #include "courtfile/bimester_sql.h"
 #include "courtfile/court_file_frame.h"
 #include "courtfile/formatters.h"
 #include "courtfile/run_state.h"
+#include "firebird/firebird.h"
 #include "firebird/sql_text.h"
-#include "base/user_port.h"
+#include "packets/data_packet.h"
 
 #include <QList>
 
@@ -31,12 +31,11 @@ struct RevenueRow {
 // the scheme (`codigo` is "95" or "97").
 SqlText ordinaryRevenue(const RunState &st, const SqlText &filtro, const QString &codigo)
 {
-    SqlText sql(QStringLiteral(
-        "SELECT CAST(C.COD_TCE AS VARCHAR(18)) AS RECEITA, B.foncodigo, "
-        "CAST(SUM(A.ORCADA_INICIAL) AS NUMERIC(18,2)) AS PREV_INICIAL, "
-        "CAST(SUM(A.ORCADA_ATUAL) AS NUMERIC(18,2)) AS PREV_ATUAL, "
-        "CAST(SUM(A.MES) AS NUMERIC(18,2)) AS REALIZ_BIM, "
-        "CAST(SUM(A.ATUAL) AS NUMERIC(18,2)) AS REALIZ_EXERC FROM RECEITA_NIVEL ("));
+    SqlText sql(QStringLiteral("SELECT CAST(C.COD_TCE AS VARCHAR(18)) AS RECEITA, B.foncodigo, "
+                               "CAST(SUM(A.ORCADA_INICIAL) AS NUMERIC(18,2)) AS PREV_INICIAL, "
+                               "CAST(SUM(A.ORCADA_ATUAL) AS NUMERIC(18,2)) AS PREV_ATUAL, "
+                               "CAST(SUM(A.MES) AS NUMERIC(18,2)) AS REALIZ_BIM, "
+                               "CAST(SUM(A.ATUAL) AS NUMERIC(18,2)) AS REALIZ_EXERC FROM RECEITA_NIVEL ("));
     sql += faixaDatas(st);
     sql += QStringLiteral(") A "
                           "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
@@ -189,7 +188,8 @@ void validate(CourtFileFrame &file, DataPacket &codes, const RevenueRow &r)
     if ((deducao && r.realizExerc > r.realizBim) || (!deducao && r.realizBim > r.realizExerc))
         file.log(reg, kTabelaClassificacao, r9, 6);
     if (r.foncodigo.trimmed().isEmpty())
-        file.log(reg, QStringLiteral("RECEITA"), QStringLiteral("FONTE DE RECURSO DA RECEITA: ") + r.receita, 1);
+        file.log(reg, QStringLiteral("RECEITA"), QStringLiteral("FONTE DE RECURSO DA RECEITA: ") + r.receita,
+                 1);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "packets/data_packet.h"
 
-#include "packets/data_packet_values.h"
 #include "base/error.h"
+#include "packets/data_packet_values.h"
 
 #include <QMetaType>
 
@@ -16,8 +16,7 @@ using packet::ValueKind;
 
 QString DataPacket::where() const
 {
-    return fileName_.isEmpty() ? QStringLiteral(" na tabela")
-                               : QStringLiteral(" no arquivo ") + fileName_;
+    return fileName_.isEmpty() ? QStringLiteral(" na tabela") : QStringLiteral(" no arquivo ") + fileName_;
 }
 
 void DataPacket::missingColumn(const QString &name) const
@@ -65,8 +64,7 @@ QString DataPacket::param(const QString &name) const
 
 // --- columns and state --------------------------------------------------
 
-void DataPacket::defineColumn(const QString &name, const QString &type, int width,
-                              const QString &subtype)
+void DataPacket::defineColumn(const QString &name, const QString &type, int width, const QString &subtype)
 {
     if (isActive())
         throw Error(QStringLiteral("Feche a tabela%1 antes de definir seus campos.").arg(where()));
@@ -189,8 +187,7 @@ void DataPacket::setFilter(const QString &column, const QVariant &value)
     installFilter(f);
 }
 
-void DataPacket::setPrefixFilter(const QString &column, const QString &prefix,
-                                 Qt::CaseSensitivity cs)
+void DataPacket::setPrefixFilter(const QString &column, const QString &prefix, Qt::CaseSensitivity cs)
 {
     Filter f;
     f.columnName = column;
@@ -227,8 +224,8 @@ namespace {
 
 // Equality of a cell with a key in its column's text form. A null string
 // equals an empty key, as a blank text box would search for it.
-bool cellEquals(ValueKind kind, const std::optional<QString> &cell, const QString &key,
-                bool keyIsNull, Qt::CaseSensitivity cs)
+bool cellEquals(ValueKind kind, const std::optional<QString> &cell, const QString &key, bool keyIsNull,
+                Qt::CaseSensitivity cs)
 {
     if (keyIsNull)
         return !cell.has_value();
@@ -248,8 +245,8 @@ bool DataPacket::rowVisible(const Row &row) const
     const std::optional<QString> &cell = row.values[filter_->column];
     if (filter_->prefix)
         return cell.value_or(QString()).startsWith(filter_->key, filter_->cs);
-    return cellEquals(packet::kindOf(columns_[filter_->column].type), cell, filter_->key,
-                      filter_->keyIsNull, filter_->cs);
+    return cellEquals(packet::kindOf(columns_[filter_->column].type), cell, filter_->key, filter_->keyIsNull,
+                      filter_->cs);
 }
 
 bool DataPacket::lessInIndex(int a, int b) const
@@ -276,8 +273,7 @@ void DataPacket::rebuildView(int keepRow, int fallbackPos)
         if (rowVisible(rows_[i]))
             view_.push_back(i);
     if (!indexColumns_.empty())
-        std::stable_sort(view_.begin(), view_.end(),
-                         [this](int a, int b) { return lessInIndex(a, b); });
+        std::stable_sort(view_.begin(), view_.end(), [this](int a, int b) { return lessInIndex(a, b); });
     if (view_.empty()) {
         pos_ = -1;
         eof_ = bof_ = true;
@@ -365,9 +361,8 @@ bool DataPacket::locate(const QString &column, const QVariant &key, LocateOption
     }
     for (int i = 0; i < int(view_.size()); ++i) {
         const std::optional<QString> &cell = rows_[view_[i]].values[c];
-        const bool match = options.partialKey
-                               ? cell.value_or(QString()).startsWith(text, cs)
-                               : cellEquals(kind, cell, text, keyIsNull, cs);
+        const bool match = options.partialKey ? cell.value_or(QString()).startsWith(text, cs)
+                                              : cellEquals(kind, cell, text, keyIsNull, cs);
         if (match) {
             pos_ = i;
             eof_ = bof_ = false;
@@ -402,24 +397,23 @@ const DataPacket::Values *DataPacket::currentValues() const
 
 // --- values -------------------------------------------------------------
 
-std::optional<QString> DataPacket::tryCanonical(const DataColumn &column, const QVariant &value,
-                                                bool *ok)
+std::optional<QString> DataPacket::tryCanonical(const DataColumn &column, const QVariant &value, bool *ok)
 {
     *ok = true;
     if (!value.isValid() || value.isNull())
         return std::nullopt;
     const ValueKind kind = packet::kindOf(column.type);
     const int type = value.typeId();
-    const bool isText = type == QMetaType::QString || type == QMetaType::QByteArray
-                        || type == QMetaType::QChar;
+    const bool isText =
+        type == QMetaType::QString || type == QMetaType::QByteArray || type == QMetaType::QChar;
     const QString text = value.toString();
     // An empty text is a null, as the suite's datasets store it.
     if (isText && text.isEmpty())
         return std::nullopt;
-    const bool isInteger = type == QMetaType::Int || type == QMetaType::UInt
-                           || type == QMetaType::LongLong || type == QMetaType::ULongLong
-                           || type == QMetaType::Short || type == QMetaType::UShort
-                           || type == QMetaType::Long || type == QMetaType::ULong;
+    const bool isInteger = type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong
+                           || type == QMetaType::ULongLong || type == QMetaType::Short
+                           || type == QMetaType::UShort || type == QMetaType::Long
+                           || type == QMetaType::ULong;
     const bool isFloat = type == QMetaType::Double || type == QMetaType::Float;
 
     auto fail = [ok]() -> std::optional<QString> {
@@ -499,8 +493,7 @@ std::optional<QString> DataPacket::tryCanonical(const DataColumn &column, const 
         }
         if (isText) {
             const auto dt = packet::parseDateTime(text);
-            return dt ? std::optional<QString>(packet::formatDateTime(dt->date(), dt->time()))
-                      : fail();
+            return dt ? std::optional<QString>(packet::formatDateTime(dt->date(), dt->time())) : fail();
         }
         return fail();
     case ValueKind::Time:
@@ -520,8 +513,7 @@ std::optional<QString> DataPacket::tryCanonical(const DataColumn &column, const 
             return value.toLongLong() != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         if (isText) {
             const auto b = packet::parseBoolean(text);
-            return b ? std::optional<QString>(*b ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
-                     : fail();
+            return b ? std::optional<QString>(*b ? QStringLiteral("TRUE") : QStringLiteral("FALSE")) : fail();
         }
         return fail();
     }
@@ -631,8 +623,7 @@ void DataPacket::post()
         return;
     for (int c = 0; c < columns_.size(); ++c)
         if (columns_[c].required && !buffer_[c])
-            throw Error(QStringLiteral("O campo \"%1\" deve ter um valor%2.")
-                            .arg(columns_[c].name, where()));
+            throw Error(QStringLiteral("O campo \"%1\" deve ter um valor%2.").arg(columns_[c].name, where()));
     int keep = -1;
     if (state_ == State::Insert) {
         Row row;

@@ -73,7 +73,7 @@ public:
 
 private:
     friend class DataPacket;
-    DataField(const DataPacket *packet, int column) : packet_(packet), column_(column) {}
+    DataField(const DataPacket *packet, int column) : packet_(packet), column_(column) { }
     const std::optional<QString> &raw() const;
     [[noreturn]] void badValue(const QString &text) const;
 
@@ -99,8 +99,7 @@ public:
     enum class State { Inactive, Browse, Insert, Edit };
 
     // --- columns -------------------------------------------------------
-    void defineColumn(const QString &name, const QString &type, int width = 0,
-                      const QString &subtype = {});
+    void defineColumn(const QString &name, const QString &type, int width = 0, const QString &subtype = {});
     void clearColumns();
     // An empty, open table with the defined columns; drops rows and log.
     void createTable();
@@ -216,8 +215,8 @@ private:
         QString columnName;
         int column = -1;
         bool prefix = false;
-        QVariant value;  // as given
-        QString key;     // its text form in the column (equality) or the prefix
+        QVariant value; // as given
+        QString key;    // its text form in the column (equality) or the prefix
         bool keyIsNull = false;
         Qt::CaseSensitivity cs = Qt::CaseSensitive;
     };
@@ -233,8 +232,7 @@ private:
     void requireCurrentRow() const;
     const Values *currentValues() const;
     std::optional<QString> canonical(int column, const QVariant &value) const;
-    static std::optional<QString> tryCanonical(const DataColumn &column, const QVariant &value,
-                                               bool *ok);
+    static std::optional<QString> tryCanonical(const DataColumn &column, const QVariant &value, bool *ok);
     static void keyOfFilter(const DataColumn &column, Filter *filter);
     void installFilter(Filter filter);
     void setText(int column, std::optional<QString> text);

@@ -1,7 +1,7 @@
 #include "packets/data_packet.h"
 
-#include "packets/data_packet_values.h"
 #include "base/error.h"
+#include "packets/data_packet_values.h"
 
 namespace tcern {
 
@@ -9,15 +9,27 @@ using packet::ValueKind;
 
 namespace {
 
-ValueKind kindOfColumn(const DataColumn &c) { return packet::kindOf(c.type); }
+ValueKind kindOfColumn(const DataColumn &c)
+{
+    return packet::kindOf(c.type);
+}
 
-bool blank(const std::optional<QString> &v) { return !v || v->trimmed().isEmpty(); }
+bool blank(const std::optional<QString> &v)
+{
+    return !v || v->trimmed().isEmpty();
+}
 
 } // namespace
 
-const DataColumn &DataField::column() const { return packet_->columns_.at(column_); }
+const DataColumn &DataField::column() const
+{
+    return packet_->columns_.at(column_);
+}
 
-QString DataField::name() const { return column().name; }
+QString DataField::name() const
+{
+    return column().name;
+}
 
 const std::optional<QString> &DataField::raw() const
 {
@@ -29,13 +41,19 @@ const std::optional<QString> &DataField::raw() const
 
 void DataField::badValue(const QString &text) const
 {
-    throw Error(QStringLiteral("Valor \"%1\" inválido para o campo \"%2\"%3.")
-                    .arg(text, name(), packet_->where()));
+    throw Error(
+        QStringLiteral("Valor \"%1\" inválido para o campo \"%2\"%3.").arg(text, name(), packet_->where()));
 }
 
-bool DataField::isNull() const { return !raw().has_value(); }
+bool DataField::isNull() const
+{
+    return !raw().has_value();
+}
 
-QString DataField::text() const { return raw().value_or(QString()); }
+QString DataField::text() const
+{
+    return raw().value_or(QString());
+}
 
 QString DataField::asString() const
 {
@@ -182,6 +200,9 @@ qint64 DataField::asDecimal() const
     badValue(*v);
 }
 
-QVariant DataField::value() const { return packet_->typedValue(column_, raw()); }
+QVariant DataField::value() const
+{
+    return packet_->typedValue(column_, raw());
+}
 
 } // namespace tcern

@@ -11,8 +11,8 @@ namespace tcern::packet {
 ValueKind kindOf(const QString &fieldType)
 {
     const QString t = fieldType.toLower();
-    if (t == u"i1" || t == u"i2" || t == u"i4" || t == u"i8" || t == u"ui1" || t == u"ui2"
-        || t == u"ui4" || t == u"ui8")
+    if (t == u"i1" || t == u"i2" || t == u"i4" || t == u"i8" || t == u"ui1" || t == u"ui2" || t == u"ui4"
+        || t == u"ui8")
         return ValueKind::Integer;
     if (t == u"r4" || t == u"r8" || t == u"r10")
         return ValueKind::Float;
@@ -38,7 +38,10 @@ bool isNumeric(ValueKind kind)
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 bool allDigits(QStringView s)
 {
@@ -300,8 +303,7 @@ std::optional<bool> parseBoolean(QStringView text)
 
 namespace {
 
-template <typename T>
-int threeWay(const T &a, const T &b)
+template <typename T> int threeWay(const T &a, const T &b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }

@@ -3,8 +3,8 @@
 #include "packets/data_packet.h"
 
 #include "base/error.h"
-#include "config/local_path.h"
 #include "base/windows1252.h"
+#include "config/local_path.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,8 +102,7 @@ std::optional<QString> declaredEncoding(const QByteArray &bytes)
     const qsizetype end = bytes.indexOf("?>");
     if (end < 0)
         return std::nullopt;
-    static const QRegularExpression re(
-        QStringLiteral(R"(encoding\s*=\s*["']([A-Za-z0-9._:-]+)["'])"));
+    static const QRegularExpression re(QStringLiteral(R"(encoding\s*=\s*["']([A-Za-z0-9._:-]+)["'])"));
     const QRegularExpressionMatch m = re.match(QString::fromLatin1(bytes.left(end)));
     if (!m.hasMatch())
         return std::nullopt;
@@ -119,7 +118,7 @@ QString decodeDocument(const QByteArray &bytes, const QString &path)
         return strictUtf8(bytes, 3, path);
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                             : QStringDecoder::Utf16BE,
+                                                            : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
         const QString text = decoder(bytes.mid(2));
         if (decoder.hasError())
@@ -132,9 +131,9 @@ QString decodeDocument(const QByteArray &bytes, const QString &path)
     if (*encoding == u"utf-8" || *encoding == u"utf8")
         return strictUtf8(bytes, 0, path);
     static const QStringList ansi = {
-        QStringLiteral("windows-1252"), QStringLiteral("cp1252"),     QStringLiteral("x-cp1252"),
-        QStringLiteral("iso-8859-1"),   QStringLiteral("iso8859-1"),  QStringLiteral("iso_8859-1"),
-        QStringLiteral("latin1"),       QStringLiteral("latin-1"),    QStringLiteral("l1"),
+        QStringLiteral("windows-1252"), QStringLiteral("cp1252"),    QStringLiteral("x-cp1252"),
+        QStringLiteral("iso-8859-1"),   QStringLiteral("iso8859-1"), QStringLiteral("iso_8859-1"),
+        QStringLiteral("latin1"),       QStringLiteral("latin-1"),   QStringLiteral("l1"),
         QStringLiteral("us-ascii"),     QStringLiteral("ascii"),
     };
     // ISO-8859-1 and ASCII are read as their Windows superset, as Windows
@@ -143,15 +142,18 @@ QString decodeDocument(const QByteArray &bytes, const QString &path)
         return fromWindows1252(bytes);
     QStringDecoder decoder(encoding->toLatin1().constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
-        throw Error(QStringLiteral("Arquivo %1 usa a codificação \"%2\", que não é suportada.")
-                        .arg(path, *encoding));
+        throw Error(
+            QStringLiteral("Arquivo %1 usa a codificação \"%2\", que não é suportada.").arg(path, *encoding));
     const QString text = decoder(bytes);
     if (decoder.hasError())
         malformed(path, 1, QStringLiteral("o texto não está na codificação declarada."));
     return text;
 }
 
-bool isTrue(QStringView v) { return v.compare(u"true", Qt::CaseInsensitive) == 0; }
+bool isTrue(QStringView v)
+{
+    return v.compare(u"true", Qt::CaseInsensitive) == 0;
+}
 
 DataColumn readField(QXmlStreamReader &r)
 {
@@ -207,8 +209,7 @@ DataPacket::Parsed DataPacket::parseFile(const QString &path)
     if (!QFileInfo(local).isFile())
         throw Error(QStringLiteral("Arquivo %1 não encontrado.").arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
-                        .arg(path, file.errorString()));
+        throw Error(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     QXmlStreamReader r(decodeDocument(bytes, path));
 
@@ -299,7 +300,7 @@ DataPacket::Parsed DataPacket::parseFile(const QString &path)
     const QHash<int, int> links = changeLinks(changeLog);
     std::vector<int> placed(fileRows.size(), -1); // file row -> p.rows index
     std::vector<bool> pendingOriginal;            // p.rows index -> awaits its modification
-    int open = -1; // the row a following "modified" row belongs to
+    int open = -1;                                // the row a following "modified" row belongs to
     quint64 order = 1;
     for (int i = 0; i < int(fileRows.size()); ++i) {
         FileRow &f = fileRows[i];
@@ -412,15 +413,33 @@ QString escaped(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case u'<': out += u"&lt;"; break;
-        case u'>': out += u"&gt;"; break;
-        case u'"': out += u"&quot;"; break;
-        case u'&': out += u"&amp;"; break;
-        case u'\'': out += u"&apos;"; break;
-        case u'\r': out += u"&#013;"; break;
-        case u'\n': out += u"&#010;"; break;
-        case u'\t': out += u"&#009;"; break;
-        case u'\\': out += u"&#092;"; break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        case u'"':
+            out += u"&quot;";
+            break;
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'\'':
+            out += u"&apos;";
+            break;
+        case u'\r':
+            out += u"&#013;";
+            break;
+        case u'\n':
+            out += u"&#010;";
+            break;
+        case u'\t':
+            out += u"&#009;";
+            break;
+        case u'\\':
+            out += u"&#092;";
+            break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
                 out += u'?';
@@ -489,8 +508,7 @@ void DataPacket::save(const QString &path)
         if (rows_[i].status != RowStatus::Deleted && rows_[i].status != RowStatus::Discarded)
             order.push_back(i);
     if (!indexColumns_.empty())
-        std::stable_sort(order.begin(), order.end(),
-                         [this](int a, int b) { return lessInIndex(a, b); });
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return lessInIndex(a, b); });
     for (int i : order) {
         out += u"<ROW";
         const Values &values = rows_[i].values;
@@ -503,8 +521,7 @@ void DataPacket::save(const QString &path)
 
     QSaveFile file(localPath(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0 || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                        .arg(path, file.errorString()));
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
 }
 
 } // namespace tcern

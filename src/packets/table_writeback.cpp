@@ -60,27 +60,24 @@ QString insertStatement(const QString &table, const QStringList &columns)
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-           columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-           marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
+           + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-QString updateStatement(const QString &table, const QStringList &setColumns,
-                        const QStringList &whereColumns, const QList<bool> &whereNull)
+QString updateStatement(const QString &table, const QStringList &setColumns, const QStringList &whereColumns,
+                        const QList<bool> &whereNull)
 {
     QStringList sets;
     for (const QString &c : setColumns)
         sets << c + QStringLiteral(" = ?");
-    return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-           sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-           whereClause(whereColumns, whereNull);
+    return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
+           + QStringLiteral(" WHERE ") + whereClause(whereColumns, whereNull);
 }
 
-QString deleteStatement(const QString &table, const QStringList &whereColumns,
-                        const QList<bool> &whereNull)
+QString deleteStatement(const QString &table, const QStringList &whereColumns, const QList<bool> &whereNull)
 {
-    return QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") +
-           whereClause(whereColumns, whereNull);
+    return QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
+           + whereClause(whereColumns, whereNull);
 }
 
 int applyChangeLog(const DataPacket &data, const QString &table, WritebackTarget &target,
@@ -103,8 +100,8 @@ int applyChangeLog(const DataPacket &data, const QString &table, WritebackTarget
                 values << change.current.at(c);
             }
             if (names.isEmpty())
-                throw WritebackRefused(
-                    QStringLiteral("Uma linha sem nenhum valor não pode ser gravada."), change, i);
+                throw WritebackRefused(QStringLiteral("Uma linha sem nenhum valor não pode ser gravada."),
+                                       change, i);
             sql = insertStatement(table, names);
             break;
         }
@@ -147,8 +144,7 @@ int applyChangeLog(const DataPacket &data, const QString &table, WritebackTarget
                 change, i);
         if (touched > 1)
             throw WritebackRefused(
-                QStringLiteral("A alteração de um registro atingiria %1 registros.").arg(touched),
-                change, i);
+                QStringLiteral("A alteração de um registro atingiria %1 registros.").arg(touched), change, i);
     }
     return statements;
 }

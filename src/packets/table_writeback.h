@@ -7,8 +7,8 @@
 // small interface, so the same write-back serves the SIAI link and the
 // accounting database.
 
-#include "packets/data_packet.h"
 #include "base/error.h"
+#include "packets/data_packet.h"
 
 #include <QList>
 #include <QString>
@@ -55,10 +55,9 @@ struct WritebackOptions {
 
 // The statement texts, exposed for tests and for targets that prepare once.
 QString insertStatement(const QString &table, const QStringList &columns);
-QString updateStatement(const QString &table, const QStringList &setColumns,
-                        const QStringList &whereColumns, const QList<bool> &whereNull);
-QString deleteStatement(const QString &table, const QStringList &whereColumns,
+QString updateStatement(const QString &table, const QStringList &setColumns, const QStringList &whereColumns,
                         const QList<bool> &whereNull);
+QString deleteStatement(const QString &table, const QStringList &whereColumns, const QList<bool> &whereNull);
 
 // Sends every change of the table's log to `table`, in the order the rows
 // were first changed, and stops at the first refusal (WritebackRefused).

@@ -1,11 +1,11 @@
 #include "run/generation_run.h"
 
+#include "base/user_port.h"
 #include "config/local_path.h"
 #include "layouts/court_files.h"
+#include "run/workbench.h"
 #include "siai/siai_annexes.h"
 #include "siai/siai_location.h"
-#include "base/user_port.h"
-#include "run/workbench.h"
 
 #include <QFileInfo>
 
@@ -62,10 +62,7 @@ QList<const SiaiAnnexEntry *> chosenAnnexes(const QList<SiaiAnnexEntry> &table, 
     return chosen;
 }
 
-GenerationRun::GenerationRun(Workbench &workbench, RunWindow &window)
-    : wb_(workbench), window_(window)
-{
-}
+GenerationRun::GenerationRun(Workbench &workbench, RunWindow &window) : wb_(workbench), window_(window) { }
 
 bool GenerationRun::stop(const QString &message)
 {
@@ -81,8 +78,7 @@ bool GenerationRun::checkFund(const RunOptions &options)
         window_.focusFund();
         return stop(QStringLiteral("Informe o Fundo!"));
     }
-    fb::Statement s =
-        wb_.Conexao().prepare(QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "));
+    fb::Statement s = wb_.Conexao().prepare(QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "));
     s.setText(0, options.fundCode.trimmed());
     fb::Cursor c = s.openCursor();
     if (!c.next()) {
@@ -111,8 +107,7 @@ bool GenerationRun::checkCarriedOverCommitments()
                QStringLiteral("SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                               "WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' AND A.CATEC_ANT IS "
                               "NULL ")))
-        return stop(
-            QStringLiteral("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!"));
+        return stop(QStringLiteral("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!"));
     return true;
 }
 
@@ -133,8 +128,7 @@ bool GenerationRun::checkSiaiPath(const RunOptions &options)
         wb_.state().cgc = c.asTrimmed(QStringLiteral("CGC"));
         wb_.state().mexer = c.asTrimmed(QStringLiteral("MEXER"));
     }
-    wb_.state().siaiPath =
-        siaiDatabasePath(wb_.paths().iniPath(), wb_.state().mexer, wb_.state().cgc);
+    wb_.state().siaiPath = siaiDatabasePath(wb_.paths().iniPath(), wb_.state().mexer, wb_.state().cgc);
     if (wb_.state().siaiPath.trimmed().isEmpty())
         return stop(QStringLiteral("Caminho do banco do Siai não informado!!!Clique no botão "
                                    "\"Import.Siai\" e informe!!!"));
@@ -177,9 +171,8 @@ bool GenerationRun::checkPaymentsApportioned()
     bool any = false;
     while (c.next()) {
         any = true;
-        list += QStringLiteral("'EMPRESA: ") + c.asTrimmed(QStringLiteral("EMPRESA")) +
-                QStringLiteral(" OP:") + c.asTrimmed(QStringLiteral("ORDPGSEQ")) +
-                QStringLiteral("';");
+        list += QStringLiteral("'EMPRESA: ") + c.asTrimmed(QStringLiteral("EMPRESA")) + QStringLiteral(" OP:")
+                + c.asTrimmed(QStringLiteral("ORDPGSEQ")) + QStringLiteral("';");
     }
     if (!any)
         return true;
@@ -187,10 +180,10 @@ bool GenerationRun::checkPaymentsApportioned()
         QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre "
                        "no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
                        "\"6-Efetuar Rateio dos cheques p/ empenhos\"\rPode haver problema com as "
-                       "seguintes Ordens de Pagamento: \r") +
-            list + QLatin1Char('\r') +
-            QStringLiteral("Portanto, verifique se não há algo de errado com os movimentos dessas "
-                           "Ordens de Pagamento."),
+                       "seguintes Ordens de Pagamento: \r")
+            + list + QLatin1Char('\r')
+            + QStringLiteral("Portanto, verifique se não há algo de errado com os movimentos dessas "
+                             "Ordens de Pagamento."),
         QStringLiteral("Geração Interrompida!!!"), MessageIcon::Error);
     return false;
 }
@@ -211,22 +204,22 @@ bool GenerationRun::readOrgan(const RunOptions &options)
         s = wb_.Conexao().prepare(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"));
         s.setText(0, st.empresa);
     } else {
-        s = wb_.Conexao().prepare(QStringLiteral(
-            "SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM CADCLI)"));
+        s = wb_.Conexao().prepare(
+            QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM CADCLI)"));
     }
     fb::Cursor organ = s.openCursor();
     const bool found = organ.next();
-    const QString name = found ? organ.asTrimmed(options.fundFilter ? QStringLiteral("nomeFUNDO")
-                                                                    : QStringLiteral("nome"))
-                               : QString();
+    const QString name =
+        found ? organ.asTrimmed(options.fundFilter ? QStringLiteral("nomeFUNDO") : QStringLiteral("nome"))
+              : QString();
     st.codorgao = found ? organ.asTrimmed(QStringLiteral("cod_tce")) : QString();
     if (st.codorgao.trimmed().isEmpty()) {
         if (options.fundFilter)
-            return stop(QStringLiteral("Código do Orgão TCE/RN não definido para o Fundo ") + name +
-                        QStringLiteral("!") + QLatin1Char('\r') +
-                        QStringLiteral("Clique no botão Fundos e defina!!!"));
-        return stop(QStringLiteral("Código do Orgão TCE/RN não definido para a entidade ") + name +
-                    QStringLiteral("!"));
+            return stop(QStringLiteral("Código do Orgão TCE/RN não definido para o Fundo ") + name
+                        + QStringLiteral("!") + QLatin1Char('\r')
+                        + QStringLiteral("Clique no botão Fundos e defina!!!"));
+        return stop(QStringLiteral("Código do Orgão TCE/RN não definido para a entidade ") + name
+                    + QStringLiteral("!"));
     }
     st.nomeorgao = name;
     return true;
@@ -235,8 +228,7 @@ bool GenerationRun::readOrgan(const RunOptions &options)
 void GenerationRun::generate(const RunOptions &options)
 {
     UserPort &port = wb_.port();
-    GeneratorContext context{wb_.state(), wb_.Conexao(), wb_.writer(), port, wb_.paths(),
-                             wb_.QrAux1()};
+    GeneratorContext context{wb_.state(), wb_.Conexao(), wb_.writer(), port, wb_.paths(), wb_.QrAux1()};
     for (const CourtFileEntry *file : options.files) {
         if (!file->available())
             continue;
@@ -259,8 +251,8 @@ RunOutcome GenerationRun::gerarClick(const RunOptions &options)
         wb_.QrAux1().open();
         writer.setError2(0);
 
-        if (!checkFund(options) || !checkFolder(options) || !checkCarriedOverCommitments() ||
-            !checkSiaiPath(options) || !checkSources(options))
+        if (!checkFund(options) || !checkFolder(options) || !checkCarriedOverCommitments()
+            || !checkSiaiPath(options) || !checkSources(options))
             return RunOutcome::Stopped;
 
         // 9. The run's bimester, months and year.
@@ -315,8 +307,7 @@ RunOutcome GenerationRun::gerarClick(const RunOptions &options)
                          MessageIcon::Error);
         return RunOutcome::WithErrors;
     }
-    port.showMessage(QStringLiteral("Arquivos Gerados com Sucesso!"), kAtencao,
-                     MessageIcon::Information);
+    port.showMessage(QStringLiteral("Arquivos Gerados com Sucesso!"), kAtencao, MessageIcon::Information);
     return RunOutcome::Success;
 }
 

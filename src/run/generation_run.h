@@ -41,8 +41,8 @@ QList<const SiaiAnnexEntry *> chosenAnnexes(const QList<SiaiAnnexEntry> &table, 
 class RunWindow {
 public:
     virtual ~RunWindow() = default;
-    virtual void focusFund() {}
-    virtual void focusFolder() {}
+    virtual void focusFund() { }
+    virtual void focusFolder() { }
     // Disables (or re-enables) the controls that could start a second run
     // or change the options.
     virtual void lockControls(bool locked) { (void)locked; }

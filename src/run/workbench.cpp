@@ -1,7 +1,7 @@
 #include "run/workbench.h"
 
-#include "config/local_path.h"
 #include "base/user_port.h"
+#include "config/local_path.h"
 
 namespace tcern {
 
@@ -21,17 +21,16 @@ QString Workbench::codeTablePath() const
 
 QString entityLine(qint64 empresa, const QString &nome)
 {
-    return QStringLiteral("%1").arg(empresa, 4, 10, QLatin1Char('0')) + QStringLiteral(" - ") +
-           nome;
+    return QStringLiteral("%1").arg(empresa, 4, 10, QLatin1Char('0')) + QStringLiteral(" - ") + nome;
 }
 
 bool Workbench::FormShow()
 {
     const QString folder = paths_.Retorna_Caminho(QStringLiteral("TD"));
     if (!localFileExists(folder + kCodeTable)) {
-        port_.showMessage(QStringLiteral("Arquivo ") + folder + kCodeTable +
-                              QStringLiteral(" não Encontrado!!!") + QLatin1Char('\r') +
-                              QStringLiteral("O Sistema será Finalizado!!!"),
+        port_.showMessage(QStringLiteral("Arquivo ") + folder + kCodeTable
+                              + QStringLiteral(" não Encontrado!!!") + QLatin1Char('\r')
+                              + QStringLiteral("O Sistema será Finalizado!!!"),
                           QStringLiteral("Atenção"), MessageIcon::Warning);
         return false;
     }

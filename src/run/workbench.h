@@ -1,10 +1,10 @@
 #pragma once
 
-#include "firebird/connections.h"
-#include "packets/data_packet.h"
 #include "config/paths.h"
 #include "courtfile/court_writer.h"
 #include "courtfile/run_state.h"
+#include "firebird/connections.h"
+#include "packets/data_packet.h"
 
 #include <QString>
 #include <QStringList>

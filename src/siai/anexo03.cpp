@@ -1,13 +1,13 @@
 #include "siai/anexo03.h"
 
-#include "packets/data_packet.h"
-#include "firebird/firebird.h"
+#include "base/user_port.h"
 #include "config/local_path.h"
 #include "config/paths.h"
+#include "courtfile/run_state.h"
+#include "firebird/firebird.h"
+#include "packets/data_packet.h"
 #include "siai/siai_context.h"
 #include "siai/siai_import.h"
-#include "courtfile/run_state.h"
-#include "base/user_port.h"
 
 #include <QHash>
 
@@ -56,28 +56,37 @@ const QHash<QString, Conditions> &conditions()
     static const QHash<QString, Conditions> table = [] {
         QHash<QString, Conditions> t;
         const std::pair<const char *, const char *> prefixes[] = {
-            {"1", "1%"},           {"11", "11%"},         {"116", "1112.02%"},
-            {"117", "1112.08%"},   {"118", "1113.05%"},   {"119", "1112.04%"},
-            {"12", "12%"},         {"13", "13%"},         {"14", "14%"},
-            {"15", "15%"},         {"16", "16%"},         {"17", "17%"},
-            {"1706", "1721.01.02%"}, {"1707", "1722.01.01%"}, {"1708", "1722.01.02%"},
-            {"1709", "1722.01.05%"}, {"1710", "1721.36%"},    {"1711", "1722.01.04%"},
+            {"1", "1%"},
+            {"11", "11%"},
+            {"116", "1112.02%"},
+            {"117", "1112.08%"},
+            {"118", "1113.05%"},
+            {"119", "1112.04%"},
+            {"12", "12%"},
+            {"13", "13%"},
+            {"14", "14%"},
+            {"15", "15%"},
+            {"16", "16%"},
+            {"17", "17%"},
+            {"1706", "1721.01.02%"},
+            {"1707", "1722.01.01%"},
+            {"1708", "1722.01.02%"},
+            {"1709", "1722.01.05%"},
+            {"1710", "1721.36%"},
+            {"1711", "1722.01.04%"},
             {"1712", "1724%"},
         };
         for (const auto &[code, p] : prefixes)
             t.insert(QLatin1String(code), prefix(p));
 
         Conditions c1191;
-        c1191.cond = joined({"AND B.CODRE LIKE '11%' ",
-                             "AND SUBSTRING(B.CODRE FROM 1 FOR 7) NOT IN "
-                             "('1112.02','1112.08','1113.05', '1112.04') "});
+        c1191.cond = joined({"AND B.CODRE LIKE '11%' ", "AND SUBSTRING(B.CODRE FROM 1 FOR 7) NOT IN "
+                                                        "('1112.02','1112.08','1113.05', '1112.04') "});
         c1191.cond2 = c1191.cond;
-        c1191.condE = joined({"AND e.CODRE LIKE '11%' ",
-                              "AND SUBSTRING(e.CODRE FROM 1 FOR 7) NOT IN "
-                              "('1112.02','1112.08','1113.05', '1112.04')  "});
-        c1191.condB = joined({"WHERE B.CODRE LIKE '11%' ",
-                              "AND SUBSTRING(B.CODRE FROM 1 FOR 7) NOT IN "
-                              "('1112.02','1112.08','1113.05', '1112.04')  "});
+        c1191.condE = joined({"AND e.CODRE LIKE '11%' ", "AND SUBSTRING(e.CODRE FROM 1 FOR 7) NOT IN "
+                                                         "('1112.02','1112.08','1113.05', '1112.04')  "});
+        c1191.condB = joined({"WHERE B.CODRE LIKE '11%' ", "AND SUBSTRING(B.CODRE FROM 1 FOR 7) NOT IN "
+                                                           "('1112.02','1112.08','1113.05', '1112.04')  "});
         t.insert(QStringLiteral("1191"), c1191);
 
         // Transfers other than those with a field of their own.
@@ -88,12 +97,9 @@ const QHash<QString, Conditions> &conditions()
         c1713.condE = QStringLiteral("AND E.CODRE LIKE '17%' ");
         c1713.condB = QStringLiteral("WHERE B.CODRE LIKE '17%' ");
         for (const char *p : others) {
-            c1713.cond += QStringLiteral("AND B.CODRE NOT LIKE '") + QLatin1String(p) +
-                          QStringLiteral("' ");
-            c1713.condE += QStringLiteral("AND E.CODRE NOT LIKE '") + QLatin1String(p) +
-                           QStringLiteral("' ");
-            c1713.condB += QStringLiteral("AND B.CODRE NOT LIKE '") + QLatin1String(p) +
-                           QStringLiteral("' ");
+            c1713.cond += QStringLiteral("AND B.CODRE NOT LIKE '") + QLatin1String(p) + QStringLiteral("' ");
+            c1713.condE += QStringLiteral("AND E.CODRE NOT LIKE '") + QLatin1String(p) + QStringLiteral("' ");
+            c1713.condB += QStringLiteral("AND B.CODRE NOT LIKE '") + QLatin1String(p) + QStringLiteral("' ");
         }
         c1713.cond2 = c1713.cond;
         t.insert(QStringLiteral("1713"), c1713);
@@ -107,11 +113,11 @@ const QHash<QString, Conditions> &conditions()
 
         auto rpps = [](const char *a) {
             const QString x = QLatin1String(a);
-            return QStringLiteral("(") + x + QStringLiteral(".CODRE LIKE '1210.29.07%') OR ") +
-                   QStringLiteral("(") + x + QStringLiteral(".CODRE LIKE '1210.29.09') OR ") +
-                   QStringLiteral("(") + x + QStringLiteral(".CODRE LIKE '1210.29.11%') OR ") +
-                   QStringLiteral("(") + x + QStringLiteral(".CODRE LIKE '12%' AND ") + x +
-                   QStringLiteral(".TIPO = 'CS') ");
+            return QStringLiteral("(") + x + QStringLiteral(".CODRE LIKE '1210.29.07%') OR ")
+                   + QStringLiteral("(") + x + QStringLiteral(".CODRE LIKE '1210.29.09') OR ")
+                   + QStringLiteral("(") + x + QStringLiteral(".CODRE LIKE '1210.29.11%') OR ")
+                   + QStringLiteral("(") + x + QStringLiteral(".CODRE LIKE '12%' AND ") + x
+                   + QStringLiteral(".TIPO = 'CS') ");
         };
         Conditions c22;
         c22.cond = QStringLiteral("AND ( ") + rpps("B") + QStringLiteral(") ");
@@ -121,14 +127,14 @@ const QHash<QString, Conditions> &conditions()
         t.insert(QStringLiteral("22"), c22);
 
         Conditions c24;
-        c24.cond = joined({"AND ( ", "(B.CODRE LIKE '1922.10%') ",
-                           "OR (B.CODRE LIKE '12%' AND B.TIPO='CF') ", ") "});
-        c24.cond2 = joined({"AND ( ", "(B.CODRE LIKE '1922.10%') ",
-                            " OR (B.CODRE LIKE '12%' AND B.TIPO='CF') ", ") "});
-        c24.condE = joined({"AND ( ", "(E.CODRE LIKE '1922.10%') ",
-                            " OR (E.CODRE LIKE '12%' AND E.TIPO='CF') ", ") "});
-        c24.condB = joined({"WHERE ( ", "(B.CODRE LIKE '1922.10%') ",
-                            " OR (B.CODRE LIKE '12%' AND B.TIPO='CF') ", ") "});
+        c24.cond = joined(
+            {"AND ( ", "(B.CODRE LIKE '1922.10%') ", "OR (B.CODRE LIKE '12%' AND B.TIPO='CF') ", ") "});
+        c24.cond2 = joined(
+            {"AND ( ", "(B.CODRE LIKE '1922.10%') ", " OR (B.CODRE LIKE '12%' AND B.TIPO='CF') ", ") "});
+        c24.condE = joined(
+            {"AND ( ", "(E.CODRE LIKE '1922.10%') ", " OR (E.CODRE LIKE '12%' AND E.TIPO='CF') ", ") "});
+        c24.condB = joined(
+            {"WHERE ( ", "(B.CODRE LIKE '1922.10%') ", " OR (B.CODRE LIKE '12%' AND B.TIPO='CF') ", ") "});
         t.insert(QStringLiteral("24"), c24);
 
         Conditions c25;
@@ -175,14 +181,14 @@ const QString kPrevisaoNegada = QStringLiteral(
 QString baseDeducao(const char *alias)
 {
     const QString x = QLatin1String(alias);
-    return QStringLiteral("AND ( ") + QStringLiteral("(") + x +
-           QStringLiteral(".CODRE LIKE '1210.29.07%') OR ") + QStringLiteral("(") + x +
-           QStringLiteral(".CODRE LIKE '1210.29.09') OR ") + QStringLiteral("(") + x +
-           QStringLiteral(".CODRE LIKE '1210.29.11%') OR ") + QStringLiteral("(") + x +
-           QStringLiteral(".CODRE LIKE '12%' AND ") + x + QStringLiteral(".TIPO = 'CS') OR ") +
-           QStringLiteral("(") + x + QStringLiteral(".CODRE LIKE '1922.10%') ") +
-           QStringLiteral("OR (") + x + QStringLiteral(".CODRE LIKE '12%' AND ") + x +
-           QStringLiteral(".TIPO='CF') ") + QStringLiteral(") ");
+    return QStringLiteral("AND ( ") + QStringLiteral("(") + x
+           + QStringLiteral(".CODRE LIKE '1210.29.07%') OR ") + QStringLiteral("(") + x
+           + QStringLiteral(".CODRE LIKE '1210.29.09') OR ") + QStringLiteral("(") + x
+           + QStringLiteral(".CODRE LIKE '1210.29.11%') OR ") + QStringLiteral("(") + x
+           + QStringLiteral(".CODRE LIKE '12%' AND ") + x + QStringLiteral(".TIPO = 'CS') OR ")
+           + QStringLiteral("(") + x + QStringLiteral(".CODRE LIKE '1922.10%') ") + QStringLiteral("OR (") + x
+           + QStringLiteral(".CODRE LIKE '12%' AND ") + x + QStringLiteral(".TIPO='CF') ")
+           + QStringLiteral(") ");
 }
 
 SqlText valorDeducoes(const QString &month, const RunState &st)
@@ -224,8 +230,8 @@ SqlText previsaoDeducoes(const QString &month, const RunState &st)
     q += joined({") AS SALDO ", "FROM RECDIS BB ", "INNER JOIN TABEMPRESA CC ON CC.EMPRESA = BB.EMPRESA ",
                  "WHERE ( ", "(BB.CODRE LIKE '97%') OR ", "(BB.CODRE LIKE '95%') ", ") "});
     q += filtroSiai(st, QStringLiteral("BB"));
-    q += joined({") AS SALDO ", "FROM RECDIS B ", "INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA ",
-                 "WHERE ( "});
+    q += joined(
+        {") AS SALDO ", "FROM RECDIS B ", "INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA ", "WHERE ( "});
     // The base again, under B and opened by WHERE instead of AND.
     q += baseDeducao("B").mid(QStringLiteral("AND ( ").size());
     q += filtroSiai(st);
@@ -274,8 +280,8 @@ const QString kArquivoAnterior = QStringLiteral("ANX3_RCL_P407_Dados.XML");
 
 } // namespace
 
-std::optional<SqlText> consultaValorAnexo03(const QString &campo, const QString &month,
-                                            bool secondMonth, const RunState &state)
+std::optional<SqlText> consultaValorAnexo03(const QString &campo, const QString &month, bool secondMonth,
+                                            const RunState &state)
 {
     if (campo == QLatin1String("2"))
         return valorDeducoes(month, state);
@@ -314,12 +320,11 @@ std::optional<SqlText> consultaPrevisaoAnexo03(const QString &campo, const QStri
 QString seqAnteriorAnexo03(const QString &campo)
 {
     static const QHash<QString, QString> seq = {
-        {"1", "1"},     {"11", "2"},    {"116", "3"},   {"117", "5"},   {"118", "4"},
-        {"119", "6"},   {"1191", "7"},  {"12", "8"},    {"13", "9"},    {"14", "10"},
-        {"15", "11"},   {"16", "12"},   {"17", "13"},   {"1706", "14"}, {"1707", "15"},
-        {"1708", "16"}, {"1709", "17"}, {"1710", "18"}, {"1711", "19"}, {"1712", "20"},
-        {"1713", "21"}, {"18", "22"},   {"2", "23"},    {"22", "25"},   {"24", "27"},
-        {"25", "28"},   {"26", "-1"},
+        {"1", "1"},     {"11", "2"},    {"116", "3"},   {"117", "5"},   {"118", "4"},   {"119", "6"},
+        {"1191", "7"},  {"12", "8"},    {"13", "9"},    {"14", "10"},   {"15", "11"},   {"16", "12"},
+        {"17", "13"},   {"1706", "14"}, {"1707", "15"}, {"1708", "16"}, {"1709", "17"}, {"1710", "18"},
+        {"1711", "19"}, {"1712", "20"}, {"1713", "21"}, {"18", "22"},   {"2", "23"},    {"22", "25"},
+        {"24", "27"},   {"25", "28"},   {"26", "-1"},
     };
     return seq.value(campo);
 }
@@ -399,8 +404,7 @@ void ImportarAnexo03(SiaiContext &ctx)
                 }
                 const bool rcl = c == QLatin1String("3");
                 alvo2.setCents(QStringLiteral("VALOR"), rcl ? rec - ded : valor);
-                alvoPrevisao.setCents(QStringLiteral("VALOR"),
-                                      rcl ? recPrevisao - dedPrevisao : saldo);
+                alvoPrevisao.setCents(QStringLiteral("VALOR"), rcl ? recPrevisao - dedPrevisao : saldo);
                 alvo2.post();
                 alvoPrevisao.post();
                 ctx.port.processEvents();
@@ -438,11 +442,11 @@ void ExportarRCLAnterior(SiaiContext &ctx, const QString &siaiPath)
     SiaiAnnexSession session(ctx, QStringLiteral("03"), kTabela, siaiPath);
     SiaiLink &link = session.link();
     if (link.hasRows(QStringLiteral("select * from tabanexo03movimento where anomes <= ? "),
-                     {QStringLiteral("12") + anoAnterior}) &&
-        !session.askReplace(QStringLiteral("Existem valores informados do exercício anterior no "
-                                           "Anexo 03 do Siai para o Bimestre ") +
-                            QStringLiteral("!!!") + QLatin1Char('\r') +
-                            QStringLiteral("Deseja substituir?")))
+                     {QStringLiteral("12") + anoAnterior})
+        && !session.askReplace(QStringLiteral("Existem valores informados do exercício anterior no "
+                                              "Anexo 03 do Siai para o Bimestre ")
+                               + QStringLiteral("!!!") + QLatin1Char('\r')
+                               + QStringLiteral("Deseja substituir?")))
         return;
 
     for (int m = 1; m <= 12; ++m) {

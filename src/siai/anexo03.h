@@ -20,8 +20,8 @@ struct RunState;
 // month under the code's revenue codes, narrowed to the run's entity.
 // `secondMonth` picks the second month's form (code 24 differs). Nothing
 // for code "3" (computed) and for codes without a query of their own.
-std::optional<SqlText> consultaValorAnexo03(const QString &campo, const QString &month,
-                                            bool secondMonth, const RunState &state);
+std::optional<SqlText> consultaValorAnexo03(const QString &campo, const QString &month, bool secondMonth,
+                                            const RunState &state);
 
 // The forecast query of a field code: the initial forecast plus the
 // forecast changes entered in the month M2. Same codes as above.

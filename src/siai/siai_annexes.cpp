@@ -9,14 +9,10 @@ namespace tcern {
 const QList<SiaiAnnexEntry> &siaiAnnexes()
 {
     static const QList<SiaiAnnexEntry> annexes = {
-        {"Imp3", "03", nullptr, 0, false, ImportarAnexo03},
-        {"Imp5", "05", fonteAnexo05, 1, false, nullptr},
-        {"Imp6", "06", fonteAnexo06, 2, false, nullptr},
-        {"Imp7", "07", fonteAnexo07, 6, false, nullptr},
-        {"Imp15", "15", nullptr, 0, false, nullptr},
-        {"Imp12", "12", fonteAnexo12, 4, false, nullptr},
-        {"Imp16", "16", fonteAnexo16, 5, true, nullptr},
-        {"Imp11", "11", fonteAnexo11, 3, false, nullptr},
+        {"Imp3", "03", nullptr, 0, false, ImportarAnexo03}, {"Imp5", "05", fonteAnexo05, 1, false, nullptr},
+        {"Imp6", "06", fonteAnexo06, 2, false, nullptr},    {"Imp7", "07", fonteAnexo07, 6, false, nullptr},
+        {"Imp15", "15", nullptr, 0, false, nullptr},        {"Imp12", "12", fonteAnexo12, 4, false, nullptr},
+        {"Imp16", "16", fonteAnexo16, 5, true, nullptr},    {"Imp11", "11", fonteAnexo11, 3, false, nullptr},
         {"Imp26", "26", nullptr, 0, false, nullptr},
     };
     return annexes;

@@ -1,9 +1,9 @@
 #include "siai/siai_import.h"
 
+#include "base/user_port.h"
+#include "courtfile/run_state.h"
 #include "packets/data_packet.h"
 #include "packets/data_packet_values.h"
-#include "courtfile/run_state.h"
-#include "base/user_port.h"
 
 #include <cmath>
 
@@ -37,9 +37,9 @@ SqlText filtroSiai(const RunState &state, const QString &alias)
 
 QString perguntaSubstituir(const QString &annex, const QString &bim)
 {
-    return QStringLiteral("Existem valores informados no Anexo ") + annex +
-           QStringLiteral(" do Siai para o Bimestre ") + bim + QStringLiteral("!!!") +
-           QLatin1Char('\r') + QStringLiteral("Deseja substituir?");
+    return QStringLiteral("Existem valores informados no Anexo ") + annex
+           + QStringLiteral(" do Siai para o Bimestre ") + bim + QStringLiteral("!!!") + QLatin1Char('\r')
+           + QStringLiteral("Deseja substituir?");
 }
 
 double ArredondaValor(int casas, double valor)
@@ -78,9 +78,8 @@ void AguardeVista::free()
 
 QString mensagemLinhaRecusada(const QString &annex, const QString &field, const QString &text)
 {
-    return QStringLiteral("O banco do Siai recusou o campo ") + field +
-           QStringLiteral(" do Anexo ") + annex + QStringLiteral(". Nada foi gravado neste anexo.") +
-           QLatin1Char('\r') + text;
+    return QStringLiteral("O banco do Siai recusou o campo ") + field + QStringLiteral(" do Anexo ") + annex
+           + QStringLiteral(". Nada foi gravado neste anexo.") + QLatin1Char('\r') + text;
 }
 
 SiaiAnnexSession::SiaiAnnexSession(SiaiContext &ctx, QString annex, QString table)
@@ -88,8 +87,7 @@ SiaiAnnexSession::SiaiAnnexSession(SiaiContext &ctx, QString annex, QString tabl
 {
 }
 
-SiaiAnnexSession::SiaiAnnexSession(SiaiContext &ctx, QString annex, QString table,
-                                   const QString &siaiPath)
+SiaiAnnexSession::SiaiAnnexSession(SiaiContext &ctx, QString annex, QString table, const QString &siaiPath)
     : ctx_(ctx), annex_(std::move(annex)), table_(std::move(table))
 {
     link_.ConectarSiai(siaiPath);
@@ -113,8 +111,8 @@ QString SiaiAnnexSession::bimReferencia() const
 
 bool SiaiAnnexSession::periodHasRows()
 {
-    return link_.hasRows(QStringLiteral("SELECT * FROM ") + table_ +
-                             QStringLiteral(" WHERE BimReferencia = ?"),
+    return link_.hasRows(QStringLiteral("SELECT * FROM ") + table_
+                             + QStringLiteral(" WHERE BimReferencia = ?"),
                          {bimReferencia()});
 }
 
@@ -147,8 +145,8 @@ void SiaiAnnexSession::writeBack(DataPacket &target, const WritebackOptions &opt
     writeBack(target, table_, options, fieldColumn);
 }
 
-void SiaiAnnexSession::writeBack(DataPacket &target, const QString &table,
-                                 const WritebackOptions &options, const QString &fieldColumn)
+void SiaiAnnexSession::writeBack(DataPacket &target, const QString &table, const WritebackOptions &options,
+                                 const QString &fieldColumn)
 {
     try {
         link_.writeBack(target, table, options);
@@ -156,8 +154,8 @@ void SiaiAnnexSession::writeBack(DataPacket &target, const QString &table,
         const RowChange &row = refused.change();
         const QList<QVariant> &values = row.current.isEmpty() ? row.original : row.current;
         const int column = target.columnIndex(fieldColumn);
-        const QString field = column >= 0 && column < values.size() ? values.at(column).toString()
-                                                                    : QString();
+        const QString field =
+            column >= 0 && column < values.size() ? values.at(column).toString() : QString();
         throw Error(mensagemLinhaRecusada(annex_, field, refused.message()));
     }
 }

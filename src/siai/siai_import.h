@@ -10,9 +10,9 @@
 // period with its old rows gone and its new rows half written. Annexes
 // imported before the failing one stay.
 
+#include "firebird/sql_text.h"
 #include "siai/siai_context.h"
 #include "siai/siai_link.h"
-#include "firebird/sql_text.h"
 
 #include <QString>
 

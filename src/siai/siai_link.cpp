@@ -1,8 +1,8 @@
 #include "siai/siai_link.h"
 
-#include "packets/data_packet.h"
 #include "base/error.h"
 #include "config/local_path.h"
+#include "packets/data_packet.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -121,8 +121,8 @@ void SiaiLink::ConectarSiai(const QString &path)
                 for (const char *driver : kSqliteDriverFiles) {
                     if (!QFileInfo::exists(QLatin1String(driver)))
                         continue;
-                    db.setDatabaseName(QStringLiteral("DRIVER={") + QLatin1String(driver) +
-                                       QStringLiteral("};Database=") + file);
+                    db.setDatabaseName(QStringLiteral("DRIVER={") + QLatin1String(driver)
+                                       + QStringLiteral("};Database=") + file);
                     open = db.open();
                     if (open)
                         break;
@@ -134,8 +134,8 @@ void SiaiLink::ConectarSiai(const QString &path)
     }
     if (!failure.isEmpty()) {
         QSqlDatabase::removeDatabase(name);
-        throw Error(QStringLiteral("Não foi possível abrir o banco do Siai ") + path +
-                    QStringLiteral(":\r") + failure);
+        throw Error(QStringLiteral("Não foi possível abrir o banco do Siai ") + path + QStringLiteral(":\r")
+                    + failure);
     }
     connection_ = name;
 }
@@ -163,8 +163,7 @@ void SiaiLink::close()
 
 namespace {
 
-QSqlQuery runQuery(const QString &connection, const QString &sql, const QList<QVariant> &values,
-                   bool select)
+QSqlQuery runQuery(const QString &connection, const QString &sql, const QList<QVariant> &values, bool select)
 {
     if (connection.isEmpty())
         throw Error(QStringLiteral("O banco do Siai não está aberto."));
@@ -194,8 +193,7 @@ void SiaiLink::query(DataPacket &table, const QString &sql, const QList<QVariant
         const QSqlField field = record.field(i);
         const int length = field.length();
         table.defineColumn(field.name(), packetType(field),
-                           length > 0 && length <= 8000 && packetType(field) == u"string" ? length
-                                                                                          : 0);
+                           length > 0 && length <= 8000 && packetType(field) == u"string" ? length : 0);
     }
     table.createTable();
     while (q.next()) {
@@ -240,8 +238,8 @@ void SiaiLink::beginTransaction()
         throw Error(QStringLiteral("O banco do Siai não está aberto."));
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction())
-        throw Error(QStringLiteral("Não foi possível iniciar uma transação no banco do Siai:\r") +
-                    errorText(db.lastError()));
+        throw Error(QStringLiteral("Não foi possível iniciar uma transação no banco do Siai:\r")
+                    + errorText(db.lastError()));
     inTransaction_ = true;
 }
 
@@ -252,8 +250,8 @@ void SiaiLink::commit()
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     inTransaction_ = false;
     if (!db.commit())
-        throw Error(QStringLiteral("O banco do Siai não confirmou a gravação:\r") +
-                    errorText(db.lastError()));
+        throw Error(QStringLiteral("O banco do Siai não confirmou a gravação:\r")
+                    + errorText(db.lastError()));
 }
 
 void SiaiLink::rollback()

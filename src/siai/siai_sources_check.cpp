@@ -1,11 +1,11 @@
 #include "siai/siai_sources_check.h"
 
-#include "packets/data_packet.h"
 #include "base/error.h"
-#include "config/local_path.h"
 #include "base/user_port.h"
+#include "config/local_path.h"
 #include "config/paths.h"
 #include "courtfile/generator_context.h"
+#include "packets/data_packet.h"
 
 namespace tcern {
 
@@ -13,10 +13,9 @@ namespace {
 
 QString needs(const char *annex, const char *report, const char *of = "do")
 {
-    return QStringLiteral("Para efetuar a importação para o Anexo ") + QLatin1String(annex) +
-           QStringLiteral(" do Siai é necessário efetuar a Geração do Anexo ") +
-           QLatin1String(report) + QLatin1Char(' ') + QLatin1String(of) +
-           QStringLiteral(" RREO (Port.462)");
+    return QStringLiteral("Para efetuar a importação para o Anexo ") + QLatin1String(annex)
+           + QStringLiteral(" do Siai é necessário efetuar a Geração do Anexo ") + QLatin1String(report)
+           + QLatin1Char(' ') + QLatin1String(of) + QStringLiteral(" RREO (Port.462)");
 }
 
 QString forBimester(const QString &head)
@@ -61,8 +60,7 @@ public:
 
     // The usual check: the file is there, its bimester field is the chosen
     // one, and its values are in units.
-    bool bimesterAndUnit(const char *file, const char *bimField, const char *unitField,
-                         const QString &head)
+    bool bimesterAndUnit(const char *file, const char *bimField, const char *unitField, const QString &head)
     {
         if (!load(file) || field(bimField) != bimestre_)
             return fail(forBimester(head));

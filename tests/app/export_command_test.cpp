@@ -61,8 +61,7 @@ TEST(ExportCommand, BadUsageEndsWithStatusTwoAndWritesNothing)
          "--bimester deve ser um número de 1 a 6"},
         {{"--entity", "0", "--fund", "2", "--bimester", "1", "--out", out, "--all"},
          "informe --entity ou --fund (um dos dois)"},
-        {{"--entity", "0", "--bimester", "1", "--out", out, "--files", "XYZ"},
-         "arquivo desconhecido: XYZ"},
+        {{"--entity", "0", "--bimester", "1", "--out", out, "--files", "XYZ"}, "arquivo desconhecido: XYZ"},
         {{"--entity", "0", "--bimester", "1", "--out", out, "--files", "ANEXO29"},
          "o arquivo ANEXO29 é anual: só no 6º bimestre"},
         {{"--entity", "0", "--bimester", "1", "--out", out, "--all", "--siai", "04"},
@@ -70,8 +69,7 @@ TEST(ExportCommand, BadUsageEndsWithStatusTwoAndWritesNothing)
         {{"--entity", "0", "--bimester", "1", "--out", out}, "informe --files LISTA ou --all"},
         {{"--entity", "0", "--bimester", "1", "--out", install.iniPath() + "/x", "--all"},
          "não é possível criar a pasta"},
-        {{"--entity", "9", "--bimester", "1", "--out", out, "--all"},
-         "entidade 9 não cadastrada"},
+        {{"--entity", "9", "--bimester", "1", "--out", out, "--all"}, "entidade 9 não cadastrada"},
         {{"--fund", "9", "--bimester", "1", "--out", out, "--all"}, "Atenção: Fundo não Cadastrado!"},
         {{"--bogus"}, "opção desconhecida: --bogus"},
     };
@@ -138,7 +136,7 @@ TEST(ExportCommand, StatusSaysWhetherErrorsWereLoggedAndListsTheFiles)
     struct Case {
         const char *files;
         int status;
-        const char *line;   // start of the result line on standard output
+        const char *line; // start of the result line on standard output
         const char *stderrText;
     };
     const Case cases[] = {
@@ -149,10 +147,10 @@ TEST(ExportCommand, StatusSaysWhetherErrorsWereLoggedAndListsTheFiles)
         SCOPED_TRACE(c.files);
         FixtureInstall install;
         TempDir outDir;
-        const Outcome o = run({QStringLiteral("--config"), install.iniPath(), QStringLiteral("--entity"),
-                               QStringLiteral("0"), QStringLiteral("--bimester"), QStringLiteral("6"),
-                               QStringLiteral("--out"), outDir.path(), QStringLiteral("--files"),
-                               QLatin1String(c.files)});
+        const Outcome o =
+            run({QStringLiteral("--config"), install.iniPath(), QStringLiteral("--entity"),
+                 QStringLiteral("0"), QStringLiteral("--bimester"), QStringLiteral("6"),
+                 QStringLiteral("--out"), outDir.path(), QStringLiteral("--files"), QLatin1String(c.files)});
         EXPECT_EQ(o.status, c.status) << o.err.toStdString();
         const QStringList lines = o.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 2) << o.out.toStdString();
@@ -166,10 +164,10 @@ TEST(ExportCommand, QuestionsAreAnsweredNoWithoutYesAndPrinted)
 {
     FixtureInstall install;
     TempDir outDir;
-    const Outcome o = run({QStringLiteral("--config"), install.iniPath(), QStringLiteral("--entity"),
-                           QStringLiteral("0"), QStringLiteral("--bimester"), QStringLiteral("1"),
-                           QStringLiteral("--out"), outDir.path(), QStringLiteral("--siai"),
-                           QStringLiteral("03")});
+    const Outcome o =
+        run({QStringLiteral("--config"), install.iniPath(), QStringLiteral("--entity"), QStringLiteral("0"),
+             QStringLiteral("--bimester"), QStringLiteral("1"), QStringLiteral("--out"), outDir.path(),
+             QStringLiteral("--siai"), QStringLiteral("03")});
     EXPECT_EQ(o.status, kExportStopped);
     EXPECT_TRUE(o.err.contains(QStringLiteral("Deseja Continuar?\n  resposta: Não (sem --yes)")))
         << o.err.toStdString();

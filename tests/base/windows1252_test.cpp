@@ -7,8 +7,7 @@ using namespace tcern;
 TEST(Windows1252, EncodesAccentsEuroAndReplacesTheRest)
 {
     const QString text = QStringLiteral("Não é possível ç € “x” ✓ 日");
-    EXPECT_EQ(toWindows1252(text),
-              QByteArray("N\xE3o \xE9 poss\xEDvel \xE7 \x80 \x93x\x94 ? ?"));
+    EXPECT_EQ(toWindows1252(text), QByteArray("N\xE3o \xE9 poss\xEDvel \xE7 \x80 \x93x\x94 ? ?"));
 }
 
 TEST(Windows1252, EveryByteSurvivesARoundTrip)

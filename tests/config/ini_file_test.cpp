@@ -18,7 +18,8 @@ const QByteArray sample = "; configura\xE7\xE3o da su\xEDte\r\n"
                           "Ano = 2012 \r\n"
                           "Caminho_Base_Dados=C:\\vesk_8\\cidade\\\r\n"
                           "Servidor=\r\n"
-                          "Cidade=S\xE3o Gon\xE7" "alo\r\n"
+                          "Cidade=S\xE3o Gon\xE7"
+                          "alo\r\n"
                           "Aspas=\"  C:\\x y\\  \"\r\n"
                           "Sem sinal de igual\r\n"
                           "\r\n"
@@ -44,12 +45,12 @@ TEST(IniFile, ReadsAsTheWindowsProfileFunctions)
         {"VESK", "Ano", "2012"},
         {"vesk", "ANO", "2012"},
         {"VESK", "Caminho_Base_Dados", "C:\\vesk_8\\cidade\\"},
-        {"VESK", "Servidor", ""},            // present but empty: not the default
+        {"VESK", "Servidor", ""}, // present but empty: not the default
         {"VESK", "Cidade", "São Gonçalo"},
-        {"VESK", "Aspas", "  C:\\x y\\  "},  // one pair of quotes goes
+        {"VESK", "Aspas", "  C:\\x y\\  "}, // one pair of quotes goes
         {"VESK", "Nada", "<default>"},
-        {"VESK", "Outra", "<default>"},      // only the first VESK section counts
-        {"VESK", "Orfa", "<default>"},       // above every section
+        {"VESK", "Outra", "<default>"}, // only the first VESK section counts
+        {"VESK", "Orfa", "<default>"},  // above every section
         {"VESK", "Sem sinal de igual", "<default>"},
         {"Nada", "Ano", "<default>"},
         {"SIAI2012 12.345.678/0001-90", "Caminho", "C:\\SIAI\\siai 2012.mdb"},

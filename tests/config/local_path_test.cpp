@@ -23,9 +23,9 @@ TEST(LocalPath, FollowsBackslashesAndMatchesExistingNamesWithoutCase)
     } cases[] = {
         {t + "\\ARQ2012\\codre_tce_rn.xml", t + "/arq2012/CODRE_TCE_RN.XML"},
         {t + "/ARQ2012\\", t + "/arq2012/"},
-        {t + "\\ARQ2012\\Novo\\Arq.txt", t + "/arq2012/Novo/Arq.txt"},   // missing: as written
+        {t + "\\ARQ2012\\Novo\\Arq.txt", t + "/arq2012/Novo/Arq.txt"}, // missing: as written
         {t + "\\ARQ2013\\codre_tce_rn.xml", t + "/ARQ2013/codre_tce_rn.xml"},
-        {t + "/dados", t + "/dados"},                                      // exact name first
+        {t + "/dados", t + "/dados"}, // exact name first
         {t + "/Dados", t + "/Dados"},
         {t + "\\ARQ2012\\..\\ARQ2012\\Codre_Tce_Rn.xml", t + "/arq2012/../arq2012/CODRE_TCE_RN.XML"},
     };

@@ -174,16 +174,15 @@ TEST(PathResolver, NamesTheDatabaseFiles)
 
 TEST(PathResolver, DefaultsToTheIniBesideTheExecutable)
 {
-    EXPECT_EQ(PathResolver().iniPath(),
-              QDir(QCoreApplication::applicationDirPath()).filePath("vesk.ini"));
+    EXPECT_EQ(PathResolver().iniPath(), QDir(QCoreApplication::applicationDirPath()).filePath("vesk.ini"));
 }
 
 // Folder creation works on a real folder standing for the suite's data
 // folder; the texts keep the suite's backslashes and go through localPath.
 class FolderCreation : public ::testing::Test {
 protected:
-    TempDir base;     // the data folder (Caminho_Base_Dados / Diretorio_Servidor)
-    TempDir config;   // where vesk.ini lives
+    TempDir base;   // the data folder (Caminho_Base_Dados / Diretorio_Servidor)
+    TempDir config; // where vesk.ini lives
     QString root() const { return base.path() + "/"; }
 
     PathResolver local(const QString &ano = "2012") const
@@ -193,10 +192,11 @@ protected:
     }
     PathResolver server() const
     {
-        return PathResolver(config.write(
-            "vesk.ini", ("[VESK]\r\nAno=2012\r\nServidor=srv\r\nSO_Servidor=LINUX\r\n"
-                         "Caminho_Base_Dados=/dados/\r\nDiretorio_Servidor=" + root() + "\r\n")
-                            .toUtf8()));
+        return PathResolver(
+            config.write("vesk.ini", ("[VESK]\r\nAno=2012\r\nServidor=srv\r\nSO_Servidor=LINUX\r\n"
+                                      "Caminho_Base_Dados=/dados/\r\nDiretorio_Servidor="
+                                      + root() + "\r\n")
+                                         .toUtf8()));
     }
     bool isDir(const QString &relative) const { return QFileInfo(base.file(relative)).isDir(); }
     void expectError(const PathResolver &resolver, const char *code, const QString &folder) const
@@ -213,7 +213,11 @@ protected:
 TEST_F(FolderCreation, CreatesTheLastLevelAndReturnsThePath)
 {
     QDir(base.path()).mkdir("ARQ2012");
-    struct Made { const char *code; const char *result; const char *folder; };
+    struct Made {
+        const char *code;
+        const char *result;
+        const char *folder;
+    };
     const Made local[] = {
         {"BKAD", "ARQ2012\\BCK\\", "ARQ2012/BCK"},
         {"bkab", "ARQ2012\\BCK\\", "ARQ2012/BCK"},
@@ -232,7 +236,11 @@ TEST_F(FolderCreation, CreatesTheLastLevelAndReturnsThePath)
 TEST_F(FolderCreation, ServerCreatesOnTheWorkstationAndAnswersForTheServer)
 {
     QDir(base.path()).mkdir("ARQ2012");
-    struct Made { const char *code; const char *result; const char *folder; };
+    struct Made {
+        const char *code;
+        const char *result;
+        const char *folder;
+    };
     const Made made[] = {
         {"BKAD", "<root>ARQ2012\\BCK\\", "ARQ2012/BCK"},
         {"BKAB", "/dados/ARQ2012/BCK/", "ARQ2012/BCK"},
@@ -244,8 +252,7 @@ TEST_F(FolderCreation, ServerCreatesOnTheWorkstationAndAnswersForTheServer)
     };
     for (const Made &m : made) {
         QDir(base.file(m.folder)).removeRecursively();
-        EXPECT_EQ(server().Retorna_Caminho(m.code), QString(m.result).replace("<root>", root()))
-            << m.code;
+        EXPECT_EQ(server().Retorna_Caminho(m.code), QString(m.result).replace("<root>", root())) << m.code;
         EXPECT_TRUE(isDir(m.folder)) << m.code;
     }
 }

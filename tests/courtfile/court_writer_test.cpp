@@ -1,10 +1,10 @@
 #include "courtfile/court_writer.h"
 
 #include "base/error.h"
+#include "base/user_port.h"
 #include "support/court_lines.h"
 #include "support/scripted_port.h"
 #include "support/temp_dir.h"
-#include "base/user_port.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +40,7 @@ protected:
     CourtWriter writer{port};
 };
 
-const HeaderFields kFields{"2012", "03", "O", "1234",
-                           QStringLiteral("CÂMARA MUNICIPAL DE SÃO JOSÉ")};
+const HeaderFields kFields{"2012", "03", "O", "1234", QStringLiteral("CÂMARA MUNICIPAL DE SÃO JOSÉ")};
 
 TEST_F(CourtWriterTest, HeaderRecordAsWrittenToTheFile)
 {
@@ -52,8 +51,7 @@ TEST_F(CourtWriterTest, HeaderRecordAsWrittenToTheFile)
 
     const QByteArray expected = "0RECEITA   201203O14:07:0905/06/20121234"
                                 "C\xC2MARA MUNICIPAL DE S\xC3O JOS\xC9"
-                                + QByteArray(72, ' ') + QByteArray(10, ' ')
-                                + "0000000001\r\n";
+                                + QByteArray(72, ' ') + QByteArray(10, ' ') + "0000000001\r\n";
     EXPECT_EQ(dir.read("REC0312S.TXT"), expected);
     EXPECT_EQ(expected.size(), 160 + 2);
 }
@@ -82,10 +80,8 @@ TEST_F(CourtWriterTest, LogLinesAreAppendedInWindows1252)
     // Complete on disk after every call.
     EXPECT_EQ(dir.read("log_erro_DES0112S.dat"), first);
 
-    writer.Log_erro("", "1", 5, QStringLiteral("CLASSIFICAÇÃO DA RECEITA"),
-                    "CODIGO DA RECEITA: 1112", 7);
-    writer.Log_erro("", "1", 6, QStringLiteral("CLASSIFICAÇÃO DA RECEITA"),
-                    "CODIGO DA RECEITA TCE: 9999", 5);
+    writer.Log_erro("", "1", 5, QStringLiteral("CLASSIFICAÇÃO DA RECEITA"), "CODIGO DA RECEITA: 1112", 7);
+    writer.Log_erro("", "1", 6, QStringLiteral("CLASSIFICAÇÃO DA RECEITA"), "CODIGO DA RECEITA TCE: 9999", 5);
     writer.Log_erro("", "2", 130, "T", "X", 42);
     EXPECT_EQ(dir.read("log_erro_DES0112S.dat"),
               first
@@ -151,7 +147,7 @@ TEST_F(CourtWriterTest, SizeIsInKilobytesHalvesToEven)
     const struct {
         int bytes;
         const char *size;
-    } cases[] = {{0, "0 Kb"}, {511, "0 Kb"}, {512, "0 Kb"}, {513, "1 Kb"}, {1536, "2 Kb"},
+    } cases[] = {{0, "0 Kb"},    {511, "0 Kb"},  {512, "0 Kb"},  {513, "1 Kb"}, {1536, "2 Kb"},
                  {1535, "1 Kb"}, {2560, "2 Kb"}, {2561, "3 Kb"}, {3584, "4 Kb"}};
     for (const auto &c : cases) {
         writer.CRIAR_ARQ("SIZE");

@@ -20,7 +20,7 @@ std::ostream &operator<<(std::ostream &out, const FieldCase &c)
     return out << '"' << c.campo.toStdString() << "\" at " << c.tamanho;
 }
 
-class TamStringCases : public ::testing::TestWithParam<FieldCase> {};
+class TamStringCases : public ::testing::TestWithParam<FieldCase> { };
 
 TEST_P(TamStringCases, PadsOnTheRightAndNeverCuts)
 {
@@ -28,14 +28,12 @@ TEST_P(TamStringCases, PadsOnTheRightAndNeverCuts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formatters, TamStringCases,
-                         ::testing::Values(FieldCase{"ABC", 5, "ABC  "},
-                                           FieldCase{"ABCDEF", 5, "ABCDEF"},
-                                           FieldCase{"ABC", 3, "ABC"},
-                                           FieldCase{"", 3, "   "},
+                         ::testing::Values(FieldCase{"ABC", 5, "ABC  "}, FieldCase{"ABCDEF", 5, "ABCDEF"},
+                                           FieldCase{"ABC", 3, "ABC"}, FieldCase{"", 3, "   "},
                                            FieldCase{QStringLiteral("SÃO"), 5, QStringLiteral("SÃO  ")},
                                            FieldCase{"ABC", 0, "ABC"}));
 
-class TamValorCases : public ::testing::TestWithParam<FieldCase> {};
+class TamValorCases : public ::testing::TestWithParam<FieldCase> { };
 
 TEST_P(TamValorCases, ZeroFillsTheDigitsAndKeepsTheSignFirst)
 {
@@ -44,18 +42,12 @@ TEST_P(TamValorCases, ZeroFillsTheDigitsAndKeepsTheSignFirst)
 
 INSTANTIATE_TEST_SUITE_P(
     Formatters, TamValorCases,
-    ::testing::Values(FieldCase{"0,00", 14, "00000000000000"},
-                      FieldCase{"-0,50", 14, "-0000000000050"},
-                      FieldCase{"1,50", 14, "00000000000150"},
-                      FieldCase{"-1,50", 14, "-0000000000150"},
-                      FieldCase{"1.234.567,89", 14, "00000123456789"},
-                      FieldCase{"100", 3, "100"},
+    ::testing::Values(FieldCase{"0,00", 14, "00000000000000"}, FieldCase{"-0,50", 14, "-0000000000050"},
+                      FieldCase{"1,50", 14, "00000000000150"}, FieldCase{"-1,50", 14, "-0000000000150"},
+                      FieldCase{"1.234.567,89", 14, "00000123456789"}, FieldCase{"100", 3, "100"},
                       // The digits fill the width: the text comes back whole.
-                      FieldCase{"1,234", 3, "1,234"},
-                      FieldCase{"-12", 3, "-12"},
-                      FieldCase{"7", 2, "07"},
-                      FieldCase{"12", 10, "0000000012"},
-                      FieldCase{"", 3, "000"}));
+                      FieldCase{"1,234", 3, "1,234"}, FieldCase{"-12", 3, "-12"}, FieldCase{"7", 2, "07"},
+                      FieldCase{"12", 10, "0000000012"}, FieldCase{"", 3, "000"}));
 
 TEST(Formatters, ZeroAndVazio)
 {
@@ -113,13 +105,8 @@ TEST(Formatters, QuantasLinCountsTheLinesAfterTheFirst)
         QByteArray bytes;
         int expected;
     } cases[] = {
-        {"", 0},
-        {"A\r\n", 0},
-        {"A", 0},
-        {"A\r\nB\r\n", 1},
-        {"A\r\nB", 1},
-        {"A\r\n\r\nC\r\n", 2},
-        {twentySix, 25},
+        {"", 0},       {"A\r\n", 0},          {"A", 0},        {"A\r\nB\r\n", 1},
+        {"A\r\nB", 1}, {"A\r\n\r\nC\r\n", 2}, {twentySix, 25},
     };
     int n = 0;
     for (const auto &c : cases) {

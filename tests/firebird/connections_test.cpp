@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-
 using namespace tcern;
 using tcern::test::FbInstallation;
 using tcern::test::ScriptedPort;
@@ -21,7 +20,6 @@ QString cliente(fb::Database &db)
     fb::Cursor c = db.query("SELECT CLNT1 FROM CADCLI");
     return c.next() ? c.asString(0) : QString();
 }
-
 
 TEST(ConnectionsTest, OpensCurrentAndPreviousYearOfALocalInstallation)
 {
@@ -113,9 +111,8 @@ TEST(ConnectionsTest, MissingDriverEndsTheApplication)
         EXPECT_FALSE(conexoes.abrir());
         EXPECT_TRUE(conexoes.terminar());
         EXPECT_EQ(terminateRequests, 1);
-        EXPECT_EQ(port.messages,
-                  QList<ScriptedPort::Message>({{kMsgDriverMissing, "Erro na Base de Dados",
-                                                 MessageIcon::Error, false}}));
+        EXPECT_EQ(port.messages, QList<ScriptedPort::Message>({{kMsgDriverMissing, "Erro na Base de Dados",
+                                                                MessageIcon::Error, false}}));
         EXPECT_FALSE(conexoes.Conexao().isOpen());
         return;
     }

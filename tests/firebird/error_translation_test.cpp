@@ -114,8 +114,7 @@ TEST_F(ErrorTranslationTest, EngineErrorsGetTheSuitesMessages)
         QList<Message> expected;
     };
     const Case cases[] = {
-        {"foreign key: the constraint name and its closing quote", fk,
-         {erro(kFkHead + "\nFK_DESPES_1\"")}},
+        {"foreign key: the constraint name and its closing quote", fk, {erro(kFkHead + "\nFK_DESPES_1\"")}},
         {"primary key: the whole text in upper case", pk, {erro(kPkHead + upper(pk))}},
         {"unique index", unique, {erro(kPkHead + upper(unique))}},
         {"unknown column", column, {erro(kColumnHead + upper(column))}},
@@ -142,19 +141,22 @@ TEST_F(ErrorTranslationTest, KeywordRowsOnTextsOfTheClientSide)
                          "key \"PK_DESPES\"";
     const QString check = "exception 7\n-VALOR_MENOR_ANULADO\n-Anulação maior que \"o valor\" fim";
     const Case cases[] = {
-        {"several keywords: foreign key first, then primary key", both,
+        {"several keywords: foreign key first, then primary key",
+         both,
          {erro(kFkHead + "\nFK_DESSUB_2\""), erro(kPkHead + upper(both))}},
-        {"check trigger: extract up to the quote", check,
+        {"check trigger: extract up to the quote",
+         check,
          {erro(kCheckHead + "\nVALOR_MENOR_ANULADO\n-Anulação maior que \"")}},
-        {"extract without a quote runs to the end", "erro em fk_sem_aspas ali",
+        {"extract without a quote runs to the end",
+         "erro em fk_sem_aspas ali",
          {erro(kFkHead + "\nfk_sem_aspas ali")}},
         {"client-side required field", "Field 'NOME' must have a value", {erro(kRequired)}},
-        {"unknown column in lower case", "Dynamic SQL Error column unknown ação",
+        {"unknown column in lower case",
+         "Dynamic SQL Error column unknown ação",
          {erro(kColumnHead + "DYNAMIC SQL ERROR COLUMN UNKNOWN AçãO")}},
         {"no keyword", "Conexão perdida", {erro("Ocorreram Problemas...\rConexão perdida")}},
         // Only a-z change case: an accented capital does not spell the keyword.
-        {"accented capital", "FALHA CATASTRÓFICA",
-         {erro("Ocorreram Problemas...\rFALHA CATASTRÓFICA")}},
+        {"accented capital", "FALHA CATASTRÓFICA", {erro("Ocorreram Problemas...\rFALHA CATASTRÓFICA")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,13 +181,14 @@ TEST_F(ErrorTranslationTest, BlockedDatabaseNamesWhoBlockedIt)
     ASSERT_TRUE(blocked.contains("Operação não permitida, banco de dados bloqueado!"))
         << blocked.toStdString();
     // The program keeps Conexao open on the same file while it checks.
-    EXPECT_EQ(translate(blocked),
-              QList<Message>({erro(kBlockedHead + "João        \rMensagem do usuário: Fechamento do "
-                                                  "balanço\r\rErro:"
-                                   + blocked)}));
+    EXPECT_EQ(translate(blocked), QList<Message>({erro(kBlockedHead
+                                                       + "João        \rMensagem do usuário: Fechamento do "
+                                                         "balanço\r\rErro:"
+                                                       + blocked)}));
     EXPECT_EQ(translate("Falha catastrófica"),
-              QList<Message>({erro(kBlockedHead + "João        \rMensagem do usuário: Fechamento do "
-                                                  "balanço\r\rErro:Falha catastrófica")}));
+              QList<Message>({erro(kBlockedHead
+                                   + "João        \rMensagem do usuário: Fechamento do "
+                                     "balanço\r\rErro:Falha catastrófica")}));
 
     db.executeImmediate("UPDATE CADCLI SET BLOQBANCO = 'N'");
     EXPECT_EQ(translate(blocked), QList<Message>({erro(blocked)}));
@@ -195,8 +198,8 @@ TEST_F(ErrorTranslationTest, BlockedCheckThatFailsFallsBackToTheGeneralMessage)
 {
     const QString message = "Operação não permitida, banco de dados bloqueado!";
     const QList<Message> general = {erro("Ocorreram Problemas...\r" + message)};
-    const QString iniHead = "[VESK]\r\nCaminho_Base_Dados="
-                            + FbInstallation::windowsForm(inst.base() + "/") + "\r\n";
+    const QString iniHead =
+        "[VESK]\r\nCaminho_Base_Dados=" + FbInstallation::windowsForm(inst.base() + "/") + "\r\n";
 
     struct Case {
         const char *name;
@@ -204,8 +207,7 @@ TEST_F(ErrorTranslationTest, BlockedCheckThatFailsFallsBackToTheGeneralMessage)
         QList<Message> expected;
     };
     const Case cases[] = {
-        {"the configured client library", iniHead + "Ano=2012\r\nDLL=libfbclient.so.2\r\n",
-         {erro(message)}},
+        {"the configured client library", iniHead + "Ano=2012\r\nDLL=libfbclient.so.2\r\n", {erro(message)}},
         {"no database for the year", iniHead + "Ano=2013\r\n", general},
         {"a client library that does not load", iniHead + "Ano=2012\r\nDLL=fbclient.dll\r\n", general},
     };
@@ -223,8 +225,8 @@ TEST_F(ErrorTranslationTest, BlockedCheckThatFailsFallsBackToTheGeneralMessage)
 
     // Row 7 failing still adds the general message after the other rows.
     const QString withFk = message + " FK_X\"";
-    EXPECT_EQ(translate(withFk), QList<Message>({erro(kFkHead + "\nFK_X\""),
-                                                 erro("Ocorreram Problemas...\r" + withFk)}));
+    EXPECT_EQ(translate(withFk),
+              QList<Message>({erro(kFkHead + "\nFK_X\""), erro("Ocorreram Problemas...\r" + withFk)}));
 }
 
 } // namespace

@@ -17,8 +17,8 @@ public:
     explicit FbInstallation(const QString &ano = "2012", const QString &extraIni = {})
     {
         QDir().mkpath(base());
-        writeIni("[VESK]\r\nAno=" + ano + "\r\nCaminho_Base_Dados=" + windowsForm(base() + "/")
-                 + "\r\n" + extraIni);
+        writeIni("[VESK]\r\nAno=" + ano + "\r\nCaminho_Base_Dados=" + windowsForm(base() + "/") + "\r\n"
+                 + extraIni);
     }
 
     void writeIni(const QString &text) { ini_ = dir_.write("vesk.ini", text.toLatin1()); }

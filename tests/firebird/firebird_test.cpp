@@ -16,7 +16,6 @@ using tcern::test::TempDir;
 
 namespace {
 
-
 class FirebirdTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -40,10 +39,15 @@ TEST_F(FirebirdTest, BoundValuesComeBackExactlyByName)
         QString obs;
     };
     const QList<Row> rows = {
-        {1, "Operação São João – ÇÃÕ €", "AB", {1234567890123456, 2}, {12345, 4}, QDate(2012, 2, 29),
-         QDateTime(QDate(2012, 12, 31), QTime(23, 59, 58, 123)), "observação"},
-        {2, "", "X", {-5, 2}, {-1, 4}, QDate(1858, 11, 17), QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
-         "a"},
+        {1,
+         "Operação São João – ÇÃÕ €",
+         "AB",
+         {1234567890123456, 2},
+         {12345, 4},
+         QDate(2012, 2, 29),
+         QDateTime(QDate(2012, 12, 31), QTime(23, 59, 58, 123)),
+         "observação"},
+        {2, "", "X", {-5, 2}, {-1, 4}, QDate(1858, 11, 17), QDateTime(QDate(2000, 1, 1), QTime(0, 0)), "a"},
         {3, {}, {}, {}, {}, {}, {}, {}}, // nulls
     };
 
@@ -368,11 +372,12 @@ TEST(Decimal, ConvertsExactlyAndRoundsOnlyWhenAsked)
         {{7, 0}, "7", 700},
         {{-15, 1}, "-1.5", -150},
         {{12345, 4}, "1.2345", 123},
-        {{12350, 4}, "1.2350", 124},   // half away from zero
+        {{12350, 4}, "1.2350", 124}, // half away from zero
         {{-12350, 4}, "-1.2350", -124},
         {{-12349, 4}, "-1.2349", -123},
         {{5, 3}, "0.005", 1},
-        {{std::numeric_limits<qint64>::min(), 2}, "-92233720368547758.08",
+        {{std::numeric_limits<qint64>::min(), 2},
+         "-92233720368547758.08",
          std::numeric_limits<qint64>::min()},
     };
     for (const Case &c : cases) {

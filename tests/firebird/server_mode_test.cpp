@@ -103,8 +103,7 @@ public:
         const QString securitySql = "/usr/share/firebird/3.0/security.sql";
         isql_ = QStandardPaths::findExecutable("isql-fb");
         if (!QFileInfo(server_).isExecutable())
-            throw Unavailable{"no Firebird server binary at " + server_
-                              + " (package firebird3.0-server)"};
+            throw Unavailable{"no Firebird server binary at " + server_ + " (package firebird3.0-server)"};
         if (!QFileInfo::exists(securitySql))
             throw Unavailable{"no " + securitySql + " (package firebird3.0-server)"};
         if (isql_.isEmpty())
@@ -200,10 +199,9 @@ private:
         const fb::Credentials credentials = fb::defaultCredentials();
         QString password = credentials.password;
         password.replace("'", "''");
-        const QByteArray script = "create database '" + securityDatabase().toUtf8() + "';\n"
-                                  + sql.readAll() + "\ncreate or alter user "
-                                  + credentials.user.toUtf8() + " password '" + password.toUtf8()
-                                  + "' using plugin Srp;\ncommit;\n";
+        const QByteArray script = "create database '" + securityDatabase().toUtf8() + "';\n" + sql.readAll()
+                                  + "\ncreate or alter user " + credentials.user.toUtf8() + " password '"
+                                  + password.toUtf8() + "' using plugin Srp;\ncommit;\n";
         const QString scriptFile = folder_ + "/security.sql";
         QFile out(scriptFile);
         if (!out.open(QIODevice::WriteOnly) || out.write(script) != script.size())
@@ -214,8 +212,8 @@ private:
         isql.setProcessEnvironment(environment_);
         isql.setProcessChannelMode(QProcess::MergedChannels);
         isql.start(isql_, {"-q", "-b", "-user", "SYSDBA", "-i", scriptFile});
-        if (!isql.waitForFinished(15000) || isql.exitStatus() != QProcess::NormalExit
-            || isql.exitCode() != 0 || !QFileInfo::exists(securityDatabase()))
+        if (!isql.waitForFinished(15000) || isql.exitStatus() != QProcess::NormalExit || isql.exitCode() != 0
+            || !QFileInfo::exists(securityDatabase()))
             throw std::runtime_error("the security database was not created: "
                                      + isql.readAll().toStdString());
     }
@@ -243,8 +241,8 @@ private:
             if (process_->waitForFinished(50))
                 return "the server ended at once: " + QString::fromLocal8Bit(process_->readAll());
         }
-        return "the server did not listen on " + address() + " within 20 s: "
-               + QString::fromLocal8Bit(process_->readAll());
+        return "the server did not listen on " + address()
+               + " within 20 s: " + QString::fromLocal8Bit(process_->readAll());
     }
 
     QString folder_;
@@ -304,8 +302,7 @@ protected:
     {
         inst.writeIni("[VESK]\r\nAno=2012\r\nServidor=" + server_->address()
                       + "\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=" + inst.base()
-                      + "/\r\nDiretorio_Servidor=" + FbInstallation::windowsForm(inst.base())
-                      + "\\\r\n");
+                      + "/\r\nDiretorio_Servidor=" + FbInstallation::windowsForm(inst.base()) + "\\\r\n");
     }
 
     static inline std::unique_ptr<TempDir> folder_;

@@ -1,9 +1,9 @@
 #include "gui/main_window.h"
 
-#include "support/run_fixture.h"
 #include "courtfile/court_writer.h"
 #include "gui/screen_modes.h"
 #include "gui/waiting_window.h"
+#include "support/run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +82,9 @@ TEST(MainWindow, StartUpEndsWithoutTheCourtCodeTable)
     const QString folder = f.wb->paths().Retorna_Caminho(QStringLiteral("TD"));
     ASSERT_EQ(f.port.messages.size(), 1);
     EXPECT_EQ(f.port.messages.at(0),
-              (ScriptedPort::Message{QStringLiteral("Arquivo ") + folder +
-                                         QStringLiteral("CODRE_TCE_RN.XML não Encontrado!!!\rO "
-                                                        "Sistema será Finalizado!!!"),
+              (ScriptedPort::Message{QStringLiteral("Arquivo ") + folder
+                                         + QStringLiteral("CODRE_TCE_RN.XML não Encontrado!!!\rO "
+                                                          "Sistema será Finalizado!!!"),
                                      QStringLiteral("Atenção"), MessageIcon::Warning, false}));
 }
 
@@ -102,17 +102,16 @@ TEST(MainWindow, TheAnnualTabFollowsTheSixthBimester)
     w.bim_ref->setCurrentIndex(4);
     EXPECT_FALSE(w.PcGera->isTabVisible(anual));
     EXPECT_EQ(w.PcGera->currentWidget(), w.TsBim);
-    for (auto *box : {w.CkAnualTodos, w.CkAnx29, w.CkAnx30, w.CkAnx31, w.CkAnx32, w.CkAnx33,
-                      w.CkAnx35, w.CkAnx36, w.CkAnx37})
+    for (auto *box : {w.CkAnualTodos, w.CkAnx29, w.CkAnx30, w.CkAnx31, w.CkAnx32, w.CkAnx33, w.CkAnx35,
+                      w.CkAnx36, w.CkAnx37})
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
 }
 
 TEST(MainWindow, MarkAllActsOnCheckBoxesByNameAndLeavesRadioButtonsAlone)
 {
     TFrmPrincipaltcern w;
-    const QList<QCheckBox *> bimonthly = {w.rbrecbbaas, w.rbdesbbaas, w.rbdpfbbaas,
-                                          w.rblicbbaa,  w.rbempbbaa,  w.RBAnx21,
-                                          w.RbObra,     w.rbsupbbaa,  w.RBAnx42};
+    const QList<QCheckBox *> bimonthly = {w.rbrecbbaas, w.rbdesbbaas, w.rbdpfbbaas, w.rblicbbaa, w.rbempbbaa,
+                                          w.RBAnx21,    w.RbObra,     w.rbsupbbaa,  w.RBAnx42};
     for (auto *box : bimonthly)
         box->setEnabled(true); // as once every file is available
     w.CkBimTodos->click();
@@ -170,8 +169,8 @@ TEST(MainWindow, LogViewerOpensTheLogTheWriterCreated)
     doubleClick(2); // generated without errors: no log
     ASSERT_EQ(f.port.messages.size(), 1);
     EXPECT_EQ(f.port.messages.at(0),
-              (ScriptedPort::Message{QStringLiteral("Arquivo de Log não Encontrado!"),
-                                     QStringLiteral("Erro"), MessageIcon::Warning, false}));
+              (ScriptedPort::Message{QStringLiteral("Arquivo de Log não Encontrado!"), QStringLiteral("Erro"),
+                                     MessageIcon::Warning, false}));
 }
 
 TEST(MainWindow, ExitAsksOnlyFromTheTitleBarWithThePanelHidden)
@@ -208,11 +207,10 @@ TEST(MainWindow, LockingTheRunDisablesExactlyItsControls)
         box->setEnabled(true);
     w.SpeedButton2->setEnabled(true);
     w.lockControls(true);
-    const QList<QWidget *> locked = {w.edfundo,  w.cbent,      w.pesp,        w.bim_ref,
-                                     w.BtnDeducao, w.RBOriginal, w.RBRegeracao, w.rbdesbbaas,
-                                     w.rbrecbbaas, w.rbdpfbbaas, w.rblicbbaa,   w.rbempbbaa,
-                                     w.RbObra,     w.rbsupbbaa,  w.gerar,       w.fechar,
-                                     w.BTNENT,     w.BTNREC,     w.BtnObra,     w.BtnImporta,
+    const QList<QWidget *> locked = {w.edfundo,    w.cbent,       w.pesp,       w.bim_ref,    w.BtnDeducao,
+                                     w.RBOriginal, w.RBRegeracao, w.rbdesbbaas, w.rbrecbbaas, w.rbdpfbbaas,
+                                     w.rblicbbaa,  w.rbempbbaa,   w.RbObra,     w.rbsupbbaa,  w.gerar,
+                                     w.fechar,     w.BTNENT,      w.BTNREC,     w.BtnObra,    w.BtnImporta,
                                      w.RBAnx21,    w.RBAnx42};
     for (QWidget *c : locked)
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
@@ -240,8 +238,8 @@ TEST(ScreenModes, BrowseAndEditSwitchEditorsGridAndButtons)
     cancel->setObjectName(QStringLiteral("btncancel"));
     auto *other = new QPushButton;
     other->setObjectName(QStringLiteral("btnAlterar"));
-    for (QWidget *w : std::initializer_list<QWidget *>{edit, combo, date, number, check, grid, ok,
-                                                       cancel, other})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{edit, combo, date, number, check, grid, ok, cancel, other})
         layout->addWidget(w);
     number->setValue(7);
 
@@ -258,8 +256,7 @@ TEST(ScreenModes, BrowseAndEditSwitchEditorsGridAndButtons)
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
     EXPECT_TRUE(grid->isEnabled());
     EXPECT_TRUE(other->isEnabled());
-    EXPECT_EQ(edit->palette().color(QPalette::Base),
-              QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
 }
 
 TEST(WaitingWindow, CaptionAndGaugeShownOnlyWhenItsMaximumIsNotOne)

@@ -30,8 +30,7 @@ TEST(LogViewer, FindsTheLogOfTheSixBimonthlyFilesUnderTheWritersName)
     state.setBimester(0);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        const auto target =
-            logForResultFile(QString::fromLatin1(c.file), state, QStringLiteral("C:\\out\\"));
+        const auto target = logForResultFile(QString::fromLatin1(c.file), state, QStringLiteral("C:\\out\\"));
         if (*c.log == 0) {
             EXPECT_FALSE(target.has_value());
             continue;

@@ -1,8 +1,8 @@
 #include "layouts/empbbaa.h"
 
+#include "courtfile/court_writer.h"
 #include "layouts/court_files.h"
 #include "layouts/documents.h"
-#include "courtfile/court_writer.h"
 #include "run/generation_run.h"
 #include "support/generator_test.h"
 #include "support/run_fixture.h"
@@ -29,20 +29,20 @@ TEST(DocumentValidators, AcceptanceRule)
         {"123.456.789-09", true, false},
         {"12345678909", true, false},
         {"529 982 247_25", true, false},
-        {"123.456.789-00", false, false},  // second check digit wrong
-        {"123.456.789-19", false, false},  // first check digit wrong
-        {"111.111.111-11", false, false},  // all digits equal
-        {"1234567890", false, false},      // ten digits
+        {"123.456.789-00", false, false},   // second check digit wrong
+        {"123.456.789-19", false, false},   // first check digit wrong
+        {"111.111.111-11", false, false},   // all digits equal
+        {"1234567890", false, false},       // ten digits
         {"123.456.789-09 A", false, false}, // a letter
-        {"123,456,789-09", false, false},  // a comma is no separator
+        {"123,456,789-09", false, false},   // a comma is no separator
         {"11.222.333/0001-81", false, true},
         {"08.123.456/0001-50", false, true},
         {"11222333000181   ", false, true},
         {"11.222.333/0001-82", false, false},
         {"11.222.333/0001-91", false, false},
         {"00000000000000", false, false},
-        {"52998224725   ", true, false},  // a CPF is no CNPJ
-        {"", true, true},                 // nothing typed
+        {"52998224725   ", true, false}, // a CPF is no CNPJ
+        {"", true, true},                // nothing typed
         {"  . - / _ ", true, true},
     };
     for (const Case &c : cases) {
@@ -74,8 +74,8 @@ QString record1(const Commitment &c, int n, const QString &bim = kBim)
            + left(c.processo, 20) + left(c.tipo, 1) + left(c.licitacao, 30) + left(c.elemento, 6)
            + left(c.fonte, 3) + left(c.tipofor, 1) + left(c.documento, 14) + left(c.nome, 50)
            + left(c.data, 10) + left(c.valor, 14) + left(c.fundef, 2) + QStringLiteral("00")
-           + left(c.institucional, 20) + left(c.funcional, 20) + left(c.programatica, 50)
-           + blanks(7) + seq(n);
+           + left(c.institucional, 20) + left(c.funcional, 20) + left(c.programatica, 50) + blanks(7)
+           + seq(n);
 }
 
 struct Payment {
@@ -86,23 +86,22 @@ QString record2(const Payment &p, int n, const QString &bim = kBim)
 {
     return QLatin1Char('2') + bim + QStringLiteral("2012") + left(p.empenho, 12) + left(p.numero, 30)
            + QLatin1Char(' ') + left(p.data, 10) + left(p.serie, 12) + left(p.nota, 12) + left(p.dataNota, 10)
-           + left(p.chave, 50) + left(p.valor, 14) + left(p.documento, 14) + left(p.conta, 50)
-           + blanks(48) + seq(n);
+           + left(p.chave, 50) + left(p.valor, 14) + left(p.documento, 14) + left(p.conta, 50) + blanks(48)
+           + seq(n);
 }
 
-QString record3(const QString &empenho, const QString &valor, const QString &motivo, const QString &data, int n)
+QString record3(const QString &empenho, const QString &valor, const QString &motivo, const QString &data,
+                int n)
 {
     return QLatin1Char('3') + kBim + QStringLiteral("2012") + left(empenho, 12) + left(empenho, 12)
-           + QLatin1Char(' ') + left(valor, 14) + left(motivo, 50) + left(data, 10)
-           + blanks(164) + seq(n);
+           + QLatin1Char(' ') + left(valor, 14) + left(motivo, 50) + left(data, 10) + blanks(164) + seq(n);
 }
 
 QString record4(const QString &numero, const QString &nota, const QString &valor, const QString &data,
                 const QString &empenho, int n)
 {
     return QLatin1Char('4') + kBim + QStringLiteral("2012") + left(numero, 30) + left(nota, 12)
-           + QLatin1Char(' ') + left(valor, 14) + left(data, 10) + left(empenho, 12)
-           + blanks(184) + seq(n);
+           + QLatin1Char(' ') + left(valor, 14) + left(data, 10) + left(empenho, 12) + blanks(184) + seq(n);
 }
 
 QString header(const QString &bim)
@@ -147,31 +146,58 @@ TEST_F(EmpFile, ThirdBimesterOfFundEight)
 {
     const QStringList lines = generate(2);
 
-    const Commitment k4{"80004", "104/2012", "O", "PP 001/2012", "339039", "001", "0", kCnpjOk, kExemplo,
-                        "03/05/2012", "00000001000000", "00", "02003", "04.122", "000220030001"};
-    const Commitment k5{"80005", "105/2012", "E", "", "339030", "019", "1", kCpfOk, "JOAO DA SILVA",
-                        "07/05/2012", "00000000320000", "00", "02004", "12.361", "000320040001"};
-    const Commitment k6{"80006", "106/2012", "G", "", "339039", "001", "0", kCnpjBad,
-                        "PAPELARIA DIGITO ERRADO LTDA", "09/05/2012", "00000000400000", "00", "02003", "04.122",
-                        "000220030001"};
+    const Commitment k4{"80004", "104/2012", "O",           "PP 001/2012", "339039",         "001",
+                        "0",     kCnpjOk,    kExemplo,      "03/05/2012",  "00000001000000", "00",
+                        "02003", "04.122",   "000220030001"};
+    const Commitment k5{
+        "80005",      "105/2012",       "E",  "",      "339030", "019",         "1", kCpfOk, "JOAO DA SILVA",
+        "07/05/2012", "00000000320000", "00", "02004", "12.361", "000320040001"};
+    const Commitment k6{"80006",      "106/2012",       "G",
+                        "",           "339039",         "001",
+                        "0",          kCnpjBad,         "PAPELARIA DIGITO ERRADO LTDA",
+                        "09/05/2012", "00000000400000", "00",
+                        "02003",      "04.122",         "000220030001"};
     // Education fund kinds: type "O", FUNDEF 60 and 40. A missing document
     // is written as zeros; a CPF registered as a company fails as CNPJ.
-    const Commitment k7{"80007", "107/2012", "O", "", "339030", "019", "0", "00000000000000",
-                        "FORNECEDOR SEM DOCUMENTO LTDA", "11/05/2012", "00000000150000", "60", "02004",
-                        "12.361", "000320040001"};
-    const Commitment k8{"80008", "108/2012", "O", "", "339030", "019", "0", "52998224725",
-                        "PEDRO CADASTRADO COMO EMPRESA", "16/05/2012", "00000000080000", "40", "02004",
-                        "12.361", "000320040001"};
+    const Commitment k7{"80007",      "107/2012",       "O",
+                        "",           "339030",         "019",
+                        "0",          "00000000000000", "FORNECEDOR SEM DOCUMENTO LTDA",
+                        "11/05/2012", "00000000150000", "60",
+                        "02004",      "12.361",         "000320040001"};
+    const Commitment k8{"80008",      "108/2012",       "O",
+                        "",           "339030",         "019",
+                        "0",          "52998224725",    "PEDRO CADASTRADO COMO EMPRESA",
+                        "16/05/2012", "00000000080000", "40",
+                        "02004",      "12.361",         "000320040001"};
     // No process number: the commitment's number takes its place.
-    const Commitment k9{"80009", "80009", "O", "", "339039", "001", "1", "12345678900", "MARIA DIGITO ERRADO",
-                        "04/06/2012", "00000000060000", "00", "02003", "04.122", "000220030001"};
-    const Commitment k10{"80010", "110/2012", "E", "", "339039", "001", "3", "12345678000100",
-                         "COOPERATIVA DE OUTRA NATUREZA", "06/06/2012", "00000000070000", "00", "02003",
-                         "04.122", "000220030001"};
-    const Commitment k11{"80011", "111/2012", "O", "", "339039", "001", "1", "", "AUTONOMO DOCUMENTO EM BRANCO",
-                         "07/06/2012", "00000000050000", "00", "02003", "04.122", "000220030001"};
-    const Commitment k12{"80012", "SF 801/2012", "O", "", "339039", "001", "1", kCpfOk, "JOAO DA SILVA",
-                         "21/05/2012", "00000000100000", "00", "02003", "04.122", "000220030001"};
+    const Commitment k9{"80009",      "80009",          "O",
+                        "",           "339039",         "001",
+                        "1",          "12345678900",    "MARIA DIGITO ERRADO",
+                        "04/06/2012", "00000000060000", "00",
+                        "02003",      "04.122",         "000220030001"};
+    const Commitment k10{"80010",      "110/2012",       "E",
+                         "",           "339039",         "001",
+                         "3",          "12345678000100", "COOPERATIVA DE OUTRA NATUREZA",
+                         "06/06/2012", "00000000070000", "00",
+                         "02003",      "04.122",         "000220030001"};
+    const Commitment k11{"80011",
+                         "111/2012",
+                         "O",
+                         "",
+                         "339039",
+                         "001",
+                         "1",
+                         "",
+                         "AUTONOMO DOCUMENTO EM BRANCO",
+                         "07/06/2012",
+                         "00000000050000",
+                         "00",
+                         "02003",
+                         "04.122",
+                         "000220030001"};
+    const Commitment k12{
+        "80012",      "SF 801/2012",    "O",  "",      "339039", "001",         "1", kCpfOk, "JOAO DA SILVA",
+        "21/05/2012", "00000000100000", "00", "02003", "04.122", "000220030001"};
 
     const QStringList expected = {
         header(kBim),
@@ -234,20 +260,21 @@ TEST_F(EmpFile, ThirdBimesterOfFundEight)
         EXPECT_EQ(lines.at(i).size(), 280) << "line " << i + 1;
     }
 
-    EXPECT_EQ(log(), QStringList({
-                         "Registro:2 Sequência:6 Erro:0 Descrição do Erro: (Campo:NÚMERO DA NOTA COM CARACTER "
-                         "INVÁLIDO)",
-                         "Registro:1 Sequência:8 Erro:  CNPJ Nº 11222333000182 Inválido",
-                         "Registro:1 Sequência:12 Erro:  CNPJ Nº 00000000000000 Inválido",
-                         "Registro:1 Sequência:13 Erro:  CNPJ Nº 52998224725    Inválido",
-                         "Registro:1 Sequência:14 Erro:1 Descrição do Erro: Campo Vazio(Campo:PROCESSO DO "
-                         "EMPENHO: 80009       )",
-                         "Registro:1 Sequência:14 Erro:  CPF Nº 12345678900    Inválido",
-                         "Registro:1 Sequência:16 Erro:1 Descrição do Erro: Campo Vazio(Campo:DOCUMENTO DO "
-                         "FORNECEDOR DO EMPENHO: 80011)",
-                         "Registro:2 Sequência:17 Erro:1 Descrição do Erro: Campo Vazio(Campo:DOCUMENTO DO "
-                         "FORNECEDOR DO EMPENHO N.º 80011       )",
-                     }));
+    EXPECT_EQ(log(),
+              QStringList({
+                  "Registro:2 Sequência:6 Erro:0 Descrição do Erro: (Campo:NÚMERO DA NOTA COM CARACTER "
+                  "INVÁLIDO)",
+                  "Registro:1 Sequência:8 Erro:  CNPJ Nº 11222333000182 Inválido",
+                  "Registro:1 Sequência:12 Erro:  CNPJ Nº 00000000000000 Inválido",
+                  "Registro:1 Sequência:13 Erro:  CNPJ Nº 52998224725    Inválido",
+                  "Registro:1 Sequência:14 Erro:1 Descrição do Erro: Campo Vazio(Campo:PROCESSO DO "
+                  "EMPENHO: 80009       )",
+                  "Registro:1 Sequência:14 Erro:  CPF Nº 12345678900    Inválido",
+                  "Registro:1 Sequência:16 Erro:1 Descrição do Erro: Campo Vazio(Campo:DOCUMENTO DO "
+                  "FORNECEDOR DO EMPENHO: 80011)",
+                  "Registro:2 Sequência:17 Erro:1 Descrição do Erro: Campo Vazio(Campo:DOCUMENTO DO "
+                  "FORNECEDOR DO EMPENHO N.º 80011       )",
+              }));
     EXPECT_EQ(writer.error(), 8);
 
     // One step per commitment, the header and the trailer.
@@ -261,8 +288,9 @@ TEST_F(EmpFile, FirstBimesterHasNoEarlierMonths)
     // its own payment follows it, nothing is repeated as an earlier
     // commitment's.
     const QStringList lines = generate(0);
-    const Commitment k1{"80001", "101/2012", "O", "", "339039", "001", "0", kCnpjOk, kExemplo, "12/01/2012",
-                        "00000000100000", "00", "02003", "04.122", "000220030001"};
+    const Commitment k1{"80001", "101/2012", "O",           "",           "339039",         "001",
+                        "0",     kCnpjOk,    kExemplo,      "12/01/2012", "00000000100000", "00",
+                        "02003", "04.122",   "000220030001"};
     EXPECT_EQ(lines, QStringList({
                          header("01"),
                          record1(k1, 2, "01"),
@@ -299,7 +327,7 @@ TEST_F(EmpFile, AnOrderPayingTwoCommitmentsGivesEachItsOwnInvoice)
     // The advance's cheque also pays a liquidation with invoice of another
     // commitment: the advance's payment still has none.
     sql("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, CONTA, CHEQN, DTLAN, VALOR) "
-          "VALUES (800100, 80011, 800005, 1, 80005, '8402-3', '850011', '22.05.2012', 100)");
+        "VALUES (800100, 80011, 800005, 1, 80005, '8402-3', '850011', '22.05.2012', 100)");
     sql("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (800005, 1, 80011)");
     const QStringList lines = generate(2);
     auto invoiceOf = [&](const QString &empenho) {
@@ -327,8 +355,7 @@ TEST_F(EmpFile, ChecksOfCommitmentAndPaymentFields)
     EXPECT_TRUE(logged.contains("Registro:1 Sequência:5 Erro:1 Descrição do Erro: Campo Vazio(Campo:FONTE DE "
                                 "RECURSO DA FICHA DO EMPENHO: 80005)"))
         << logged.join('\n').toStdString();
-    EXPECT_TRUE(logged.contains(
-        "Registro:2 Sequência:6 Erro:1 Descrição do Erro: Campo Vazio(Campo:CHEQUE)"))
+    EXPECT_TRUE(logged.contains("Registro:2 Sequência:6 Erro:1 Descrição do Erro: Campo Vazio(Campo:CHEQUE)"))
         << logged.join('\n').toStdString();
 }
 

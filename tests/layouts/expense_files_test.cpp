@@ -76,9 +76,15 @@ QString function(const char *funcsub, const QString &sevenAmounts, char kind, in
            + blanks(43) + seq(n);
 }
 
-QString trailer(int n) { return trailerLine(149, n); }
+QString trailer(int n)
+{
+    return trailerLine(149, n);
+}
 
-QString logVazio(int n, const char *campo) { return logLine(1, n, 1, QString::fromUtf8(campo)); }
+QString logVazio(int n, const char *campo)
+{
+    return logLine(1, n, 1, QString::fromUtf8(campo));
+}
 
 // The record whose text before its sequence number is `body`, checked to
 // carry its own line number; 0 when there is none.
@@ -89,7 +95,8 @@ int recordNumber(const QStringList &lines, const QString &body)
             EXPECT_EQ(lines[i].right(10), seq(int(i + 1)));
             return int(i + 1);
         }
-    ADD_FAILURE() << "no record\n" << body.toStdString() << "\nin\n"
+    ADD_FAILURE() << "no record\n"
+                  << body.toStdString() << "\nin\n"
                   << lines.join(QLatin1Char('\n')).toStdString();
     return 0;
 }
@@ -149,49 +156,46 @@ TEST_F(ExpenseFiles, FundFileHasEveryRecordKindWithItsAmountsAndUnprocessedCommi
 {
     fund("1", "4001", kFms);
     const char *codlo = "020501";
-    expectLines(
-        des(2),
-        {header("DESPESA", "4001", kFms),
-         programme("0004", "ATENCAO BASICA A SAUDE", 2),
-         project("0004", "2005", "MANUTENCAO DA ATENCAO BASICA", 3),
-         unit(codlo, "FUNDO MUNICIPAL DE SAUDE", 4),
-         // Line 9: 30.005,00 + 30.006,00 less 1.000,00 and 500,00 annulled
-         // in the bimester; March's and June's liquidations lose the same.
-         expenseBody("339030", "014", codlo, "10301", "0004", "2005",
-                     amounts({"00000040000000", "00000040000000", "00000005851100", "00000017852100",
-                              "00000005951100", "00000017852100", kZero}))
-             + seq(5),
-         expenseBody("339032", "014", codlo, "10302", "0004", "2005",
-                     amounts({kZero, kZero, kZero, kZero, kZero, kZero, "00000000120000"}))
-             + seq(6),
-         expenseBody("339036", "014", codlo, "10301", "0004", "2005",
-                     amounts({"00000006000000", "00000006000000", "00000000801100", "00000002402100",
-                              "00000000801100", "00000002402100", "00000000180000"}))
-             + seq(7),
-         // Line 700: 40.000,00 and 5.000,00 added in April.
-         expenseBody("339139", "014", codlo, "10301", "0004", "2005",
-                     amounts({"00000004000000", "00000004500000", kZero, kZero, kZero, kZero,
-                              "00000000070000"}))
-             + seq(8),
-         trailer(9)});
+    expectLines(des(2),
+                {header("DESPESA", "4001", kFms), programme("0004", "ATENCAO BASICA A SAUDE", 2),
+                 project("0004", "2005", "MANUTENCAO DA ATENCAO BASICA", 3),
+                 unit(codlo, "FUNDO MUNICIPAL DE SAUDE", 4),
+                 // Line 9: 30.005,00 + 30.006,00 less 1.000,00 and 500,00 annulled
+                 // in the bimester; March's and June's liquidations lose the same.
+                 expenseBody("339030", "014", codlo, "10301", "0004", "2005",
+                             amounts({"00000040000000", "00000040000000", "00000005851100", "00000017852100",
+                                      "00000005951100", "00000017852100", kZero}))
+                     + seq(5),
+                 expenseBody("339032", "014", codlo, "10302", "0004", "2005",
+                             amounts({kZero, kZero, kZero, kZero, kZero, kZero, "00000000120000"}))
+                     + seq(6),
+                 expenseBody("339036", "014", codlo, "10301", "0004", "2005",
+                             amounts({"00000006000000", "00000006000000", "00000000801100", "00000002402100",
+                                      "00000000801100", "00000002402100", "00000000180000"}))
+                     + seq(7),
+                 // Line 700: 40.000,00 and 5.000,00 added in April.
+                 expenseBody("339139", "014", codlo, "10301", "0004", "2005",
+                             amounts({"00000004000000", "00000004500000", kZero, kZero, kZero, kZero,
+                                      "00000000070000"}))
+                     + seq(8),
+                 trailer(9)});
     EXPECT_EQ(log("DES"), QStringList());
     EXPECT_EQ(bytes("DES").count("\r\n"), 9);
 
     // Kind 1 sums lines 9 and 10 and the 3.3.90.36 commitment; kind 2 line
     // 700 and the 3.3.91.39 one.
-    expectLines(dpf(2),
-                {header("DESPFUNC", "4001", kFms),
-                 function("10301",
-                          amounts({"00000046000000", "00000046000000", "00000006652200", "00000020254200",
-                                   "00000006752200", "00000020254200", "00000000180000"}),
-                          '1', 2),
-                 function("10301",
-                          amounts({"00000004000000", "00000004500000", kZero, kZero, kZero, kZero,
-                                   "00000000070000"}),
-                          '2', 3),
-                 function("10302", amounts({kZero, kZero, kZero, kZero, kZero, kZero, "00000000120000"}),
-                          '1', 4),
-                 trailer(5)});
+    expectLines(
+        dpf(2),
+        {header("DESPFUNC", "4001", kFms),
+         function("10301",
+                  amounts({"00000046000000", "00000046000000", "00000006652200", "00000020254200",
+                           "00000006752200", "00000020254200", "00000000180000"}),
+                  '1', 2),
+         function("10301",
+                  amounts({"00000004000000", "00000004500000", kZero, kZero, kZero, kZero, "00000000070000"}),
+                  '2', 3),
+         function("10302", amounts({kZero, kZero, kZero, kZero, kZero, kZero, "00000000120000"}), '1', 4),
+         trailer(5)});
     EXPECT_EQ(log("DPF"), QStringList());
     for (const QString &line : dpf(2))
         EXPECT_EQ(line.size(), 160) << line.toStdString();
@@ -209,13 +213,12 @@ TEST_F(ExpenseFiles, EntityFileListsOnlyTheEntitysLinesAndCommitments)
                  project("0001", "2001", "MANUTENCAO DA CAMARA MUNICIPAL", 3),
                  unit("010101", "CAMARA MUNICIPAL DE VILA NOVA", 4),
                  expenseBody("319011", "001", "010101", "01031", "0001", "2001",
-                             amounts({"00000060000000", "00000060000000", "00000009001100",
-                                      "00000027002100", "00000009001100", "00000027002100", kZero}))
+                             amounts({"00000060000000", "00000060000000", "00000009001100", "00000027002100",
+                                      "00000009001100", "00000027002100", kZero}))
                      + seq(5),
                  expenseBody("339039", "001", "010101", "01031", "0001", "2001",
-                             amounts({"00000020000000", "00000020000000", "00000002251100",
-                                      "00000007052100", "00000002351100", "00000007052100",
-                                      "00000000300000"}))
+                             amounts({"00000020000000", "00000020000000", "00000002251100", "00000007052100",
+                                      "00000002351100", "00000007052100", "00000000300000"}))
                      + seq(6),
                  trailer(7)});
     EXPECT_EQ(lines[1].size(), 281);
@@ -253,10 +256,10 @@ TEST_F(ExpenseFiles, ConsolidatedFileReportsIncompleteClassificationsAndCarriedO
 
     // The town's 3.3.90.30 commitment of the health programme, on an
     // account without fund, joins line 9's combination here.
-    recordNumber(lines, expenseBody("339030", "014", "020501", "10301", "0004", "2005",
-                                    amounts({"00000040000000", "00000040000000", "00000005851100",
-                                             "00000017852100", "00000005951100", "00000017852100",
-                                             "00000000800000"})));
+    recordNumber(lines,
+                 expenseBody("339030", "014", "020501", "10301", "0004", "2005",
+                             amounts({"00000040000000", "00000040000000", "00000005851100", "00000017852100",
+                                      "00000005951100", "00000017852100", "00000000800000"})));
     EXPECT_EQ(writer.error(), 1);
     EXPECT_EQ(writer.error2(), 1);
 }
@@ -269,16 +272,16 @@ TEST_F(ExpenseFiles, EveryBlankClassificationOfARecordIsLoggedInOrder)
         "SUBFUNCAO = '' WHERE FICHA = 700");
     fund("1", "4001", kFms);
     const QStringList lines = des(2);
-    const int n = recordNumber(lines, QStringLiteral("4  ") + blanks(3) + field("020501", 10) + blanks(25)
-                                          + amounts({"00000004000000", "00000004500000", kZero, kZero, kZero,
-                                                     kZero, kZero})
-                                          + blanks(45));
+    const int n = recordNumber(
+        lines, QStringLiteral("4  ") + blanks(3) + field("020501", 10) + blanks(25)
+                   + amounts({"00000004000000", "00000004500000", kZero, kZero, kZero, kZero, kZero})
+                   + blanks(45));
     EXPECT_EQ(log("DES"), QStringList({logVazio(n, "CODIGO DA DESPESA"),
-                                        logVazio(n, "EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"),
-                                        logVazio(n, "EMPENHO/FICHA - PROGRAMA NÃO INFORMADO"),
-                                        logVazio(n, "EMPENHO/FICHA - PROJETO/ATIVIDADE NÃO INFORMADO"),
-                                        logVazio(n, "EMPENHO/FICHA - FUNCÃO NÃO INFORMADO"),
-                                        logVazio(n, "EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO")}));
+                                       logVazio(n, "EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"),
+                                       logVazio(n, "EMPENHO/FICHA - PROGRAMA NÃO INFORMADO"),
+                                       logVazio(n, "EMPENHO/FICHA - PROJETO/ATIVIDADE NÃO INFORMADO"),
+                                       logVazio(n, "EMPENHO/FICHA - FUNCÃO NÃO INFORMADO"),
+                                       logVazio(n, "EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO")}));
 }
 
 TEST_F(ExpenseFiles, FilterWithoutExpenseGivesHeaderAndTrailerOnly)
@@ -300,20 +303,18 @@ TEST_F(ExpenseFiles, FunctionFileCountsLinesWithoutFunctionOrModalityAndCarriedC
     sql("UPDATE DESDIS SET FUNCAO = NULL, SUBFUNCAO = NULL WHERE FICHA = 700");
     sql("UPDATE DESDIS SET MODALIDADE = NULL WHERE FICHA = 9");
     fund("1", "4001", kFms);
-    expectLines(dpf(2),
-                {header("DESPFUNC", "4001", kFms),
-                 function("00000",
-                          amounts({"00000004000000", "00000004500000", kZero, kZero, kZero, kZero, kZero}),
-                          '2', 2),
-                 function("10301",
-                          amounts({"00000046000000", "00000046000000", "00000006652200", "00000020254200",
-                                   "00000006752200", "00000020254200", "00000000180000"}),
-                          '1', 3),
-                 function("10301", amounts({kZero, kZero, kZero, kZero, kZero, kZero, "00000000070000"}),
-                          '2', 4),
-                 function("10302", amounts({kZero, kZero, kZero, kZero, kZero, kZero, "00000000120000"}),
-                          '1', 5),
-                 trailer(6)});
+    expectLines(
+        dpf(2),
+        {header("DESPFUNC", "4001", kFms),
+         function("00000", amounts({"00000004000000", "00000004500000", kZero, kZero, kZero, kZero, kZero}),
+                  '2', 2),
+         function("10301",
+                  amounts({"00000046000000", "00000046000000", "00000006652200", "00000020254200",
+                           "00000006752200", "00000020254200", "00000000180000"}),
+                  '1', 3),
+         function("10301", amounts({kZero, kZero, kZero, kZero, kZero, kZero, "00000000070000"}), '2', 4),
+         function("10302", amounts({kZero, kZero, kZero, kZero, kZero, kZero, "00000000120000"}), '1', 5),
+         trailer(6)});
 
     // The city hall's intra-budget 3.1.91.13 commitment, carried on an
     // account without modality, counts for kind 2 of 04.122.
@@ -344,7 +345,8 @@ TEST_F(ExpenseFiles, GroupedAmountsGiveTheSameBytesAsOneQueryPerRecord)
         for (const Filter &filter : filters) {
             filter.set(*this);
             for (int bim = 0; bim < 6; ++bim) {
-                SCOPED_TRACE(QStringLiteral("%1, %2, bimester %3").arg(what, filter.name).arg(bim + 1).toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("%1, %2, bimester %3").arg(what, filter.name).arg(bim + 1).toStdString());
                 des(bim, AmountQueries::PerRecord);
                 const QByteArray perRecord = bytes("DES");
                 const QStringList perRecordLog = log("DES");

@@ -44,16 +44,21 @@ QString revenue(const char *code, const char *inicial, const char *atual, const 
     EXPECT_GE(qstrlen(code), 9u) << code;
     EXPECT_EQ(qstrlen(fonte3), 3u) << fonte3;
     return QStringLiteral("2 ") + QLatin1String(code) + QLatin1String(inicial) + QLatin1String(atual)
-           + QLatin1String(bimestre) + QLatin1String(exercicio) + QLatin1String(fonte3) + blanks(80)
-           + seq(n);
+           + QLatin1String(bimestre) + QLatin1String(exercicio) + QLatin1String(fonte3) + blanks(80) + seq(n);
 }
 
-QString trailer(int n) { return trailerLine(149, n); }
+QString trailer(int n)
+{
+    return trailerLine(149, n);
+}
 
 const char *const kZero = "00000000000000";
 
 // Error log lines of the revenue codes.
-QString vazio(int n, const QString &campo) { return logLine(1, n, 1, campo); }
+QString vazio(int n, const QString &campo)
+{
+    return logLine(1, n, 1, campo);
+}
 QString naoEncontrada(int n, const QString &code)
 {
     return logLine7(1, n, QStringLiteral("CODIGO DA RECEITA: ") + code,
@@ -123,9 +128,9 @@ TEST_F(RevenueFile, DeductionSchemeFollowsTheFirstReferenceOfTheDeductionTable)
         QStringList statements;
         DeductionScheme expected;
     };
-    const QString insert = QStringLiteral(
-        "INSERT INTO RECORC_DEDUCOES (CODRE, CODRE_REF, VINGRUPO, VINCODIGO, VALOR, COD_TCE) "
-        "VALUES ('%1', '%1', '001', '019', 0, '97210102')");
+    const QString insert =
+        QStringLiteral("INSERT INTO RECORC_DEDUCOES (CODRE, CODRE_REF, VINGRUPO, VINCODIGO, VALOR, COD_TCE) "
+                       "VALUES ('%1', '%1', '001', '019', 0, '97210102')");
     const Case cases[] = {
         {"the town's 97 references", {}, DeductionScheme::Lines97},
         {"an empty table", {QStringLiteral("DELETE FROM RECORC_DEDUCOES")}, DeductionScheme::Lines97},
@@ -156,28 +161,25 @@ TEST_F(RevenueFile, LeapYearFirstBimesterEndsOnTheTwentyNinthOfFebruary)
     // The 29 February entry of the 7-character code is in the bimester; the
     // April forecast changes are not.
     expectLines(file("REC0112S.TXT"),
-                {header("01", "2001", kCamara),
-                 source("   ", "", 2),
-                 source("001", kOrdinarios, 3),
+                {header("01", "2001", kCamara), source("   ", "", 2), source("001", kOrdinarios, 3),
                  source("019", kFundeb, 4),
                  revenue("         ", "00000000100000", "00000000100000", kZero, kZero, "001", 5),
                  revenue("21000000 ", "00000000300000", "00000000300000", kZero, kZero, "001", 6),
-                 revenue("21100000 ", "00000000600000", "00000000600000", "-0000000050000",
-                         "-0000000050000", "001", 7),
-                 revenue("2210000  ", "00000000500000", "00000000500000", "00000000070000",
-                         "00000000070000", "001", 8),
+                 revenue("21100000 ", "00000000600000", "00000000600000", "-0000000050000", "-0000000050000",
+                         "001", 7),
+                 revenue("2210000  ", "00000000500000", "00000000500000", "00000000070000", "00000000070000",
+                         "001", 8),
                  revenue("22200000001", "00000000800000", "00000000800000", kZero, kZero, "001", 9),
                  revenue("23000000 ", "00000000400000", "00000000400000", kZero, kZero, "   ", 10),
                  revenue("25990000 ", "00000000200000", "00000000200000", kZero, kZero, "001", 11),
-                 revenue("97210102 ", "-0000000060000", "-0000000060000", "00000000020000",
-                         "00000000020000", "001", 12),
-                 revenue("97210102 ", "-0000000120000", "-0000000120000", "-0000000020000",
-                         "-0000000020000", "019", 13),
+                 revenue("97210102 ", "-0000000060000", "-0000000060000", "00000000020000", "00000000020000",
+                         "001", 12),
+                 revenue("97210102 ", "-0000000120000", "-0000000120000", "-0000000020000", "-0000000020000",
+                         "019", 13),
                  trailer(14)});
     expectLines(log("REC0112S"),
                 {vazio(5, QStringLiteral("RECEITA TCE")), naoEncontrada(5, QString()),
-                 semMovimento(6, QStringLiteral("21000000")),
-                 semFonte(10, QStringLiteral("23000000")),
+                 semMovimento(6, QStringLiteral("21000000")), semFonte(10, QStringLiteral("23000000")),
                  naoEncontrada(11, QStringLiteral("25990000"))});
     EXPECT_EQ(writer.error(), 5);
     // One step for the header, each revenue record and the trailer.
@@ -195,12 +197,10 @@ TEST_F(RevenueFile, FundFileUnderBothSchemes)
     // court code; they cancel out.
     generate(2);
     expectLines(file("REC0312S.TXT"),
-                {header("03", "4003", kFmas),
-                 source("001", kOrdinarios, 2),
-                 source("019", kFundeb, 3),
+                {header("03", "4003", kFmas), source("001", kOrdinarios, 2), source("019", kFundeb, 3),
                  revenue("         ", kZero, kZero, kZero, kZero, "019", 4),
-                 revenue("24210000 ", "00000000300000", "00000000325000", "00000000130000",
-                         "00000000130000", "001", 5),
+                 revenue("24210000 ", "00000000300000", "00000000325000", "00000000130000", "00000000130000",
+                         "001", 5),
                  trailer(6)});
     expectLines(log("REC0312S"), {vazio(4, QStringLiteral("RECEITA TCE")), naoEncontrada(4, QString())});
 
@@ -211,15 +211,13 @@ TEST_F(RevenueFile, FundFileUnderBothSchemes)
     useScheme95();
     generate(2);
     expectLines(file("REC0312S.TXT"),
-                {header("03", "4003", kFmas),
-                 source("001", kOrdinarios, 2),
-                 source("019", kFundeb, 3),
-                 revenue("24210000 ", "00000000300000", "00000000325000", "00000000130000",
-                         "00000000130000", "001", 4),
-                 revenue("97210102 ", "-0000000090000", "-0000000090000", "-0000000020000",
-                         "-0000000030000", "019", 5),
-                 revenue("97220101 ", "-0000000100000", "-0000000100000", "00000000020000",
-                         "00000000030000", "019", 6),
+                {header("03", "4003", kFmas), source("001", kOrdinarios, 2), source("019", kFundeb, 3),
+                 revenue("24210000 ", "00000000300000", "00000000325000", "00000000130000", "00000000130000",
+                         "001", 4),
+                 revenue("97210102 ", "-0000000090000", "-0000000090000", "-0000000020000", "-0000000030000",
+                         "019", 5),
+                 revenue("97220101 ", "-0000000100000", "-0000000100000", "00000000020000", "00000000030000",
+                         "019", 6),
                  trailer(7)});
     expectLines(log("REC0312S"), {exercicioInferior(6, QStringLiteral("97220101"))});
 }
@@ -229,49 +227,45 @@ TEST_F(RevenueFile, ConsolidatedSetJoinsEveryEntityAndFund)
     // Only the lines of the file's cases, in the chamber and in fund 3 of
     // the city hall.
     for (const char *table : {"RECEIT", "RECALP", "RECDIS"})
-        db.executeImmediate(QStringLiteral("DELETE FROM %1 WHERE FICHA NOT BETWEEN 9001 AND 9013")
-                                .arg(QLatin1String(table)));
+        db.executeImmediate(
+            QStringLiteral("DELETE FROM %1 WHERE FICHA NOT BETWEEN 9001 AND 9013").arg(QLatin1String(table)));
     entity("0", "1001", "PREFEITURA MUNICIPAL DE VILA NOVA");
     generate(2);
 
     expectLines(file("REC0312S.TXT"),
-                {header("03", "1001", "PREFEITURA MUNICIPAL DE VILA NOVA"),
-                 source("   ", "", 2),
-                 source("001", kOrdinarios, 3),
-                 source("019", kFundeb, 4),
-                 revenue("         ", "00000000100000", "00000000100000", "00000000010000",
-                         "00000000010000", "001", 5),
+                {header("03", "1001", "PREFEITURA MUNICIPAL DE VILA NOVA"), source("   ", "", 2),
+                 source("001", kOrdinarios, 3), source("019", kFundeb, 4),
+                 revenue("         ", "00000000100000", "00000000100000", "00000000010000", "00000000010000",
+                         "001", 5),
                  revenue("         ", kZero, kZero, kZero, kZero, "019", 6),
-                 revenue("21000000 ", "00000000300000", "00000000300000", "00000000030000",
-                         "00000000030000", "001", 7),
-                 revenue("21100000 ", "00000000600000", "00000000600000", "00000000030000",
-                         "-0000000020000", "001", 8),
-                 revenue("2210000  ", "00000000500000", "00000000500000", "00000000150000",
-                         "00000000220000", "001", 9),
+                 revenue("21000000 ", "00000000300000", "00000000300000", "00000000030000", "00000000030000",
+                         "001", 7),
+                 revenue("21100000 ", "00000000600000", "00000000600000", "00000000030000", "-0000000020000",
+                         "001", 8),
+                 revenue("2210000  ", "00000000500000", "00000000500000", "00000000150000", "00000000220000",
+                         "001", 9),
                  revenue("22200000001", "00000000800000", "00000000850000", "00000000200000",
                          "00000000200000", "001", 10),
-                 revenue("23000000 ", "00000000400000", "00000000400000", "00000000040000",
-                         "00000000040000", "   ", 11),
-                 revenue("24210000 ", "00000000300000", "00000000325000", "00000000130000",
-                         "00000000130000", "001", 12),
-                 revenue("25990000 ", "00000000200000", "00000000200000", "00000000020000",
-                         "00000000020000", "001", 13),
-                 revenue("97210102 ", "-0000000060000", "-0000000060000", "-0000000030000",
-                         "-0000000010000", "001", 14),
-                 revenue("97210102 ", "-0000000120000", "-0000000135000", "-0000000010000",
-                         "-0000000030000", "019", 15),
-                 revenue("97229999 ", "00000000180000", "00000000195000", "00000000040000",
-                         "00000000040000", "019", 16),
+                 revenue("23000000 ", "00000000400000", "00000000400000", "00000000040000", "00000000040000",
+                         "   ", 11),
+                 revenue("24210000 ", "00000000300000", "00000000325000", "00000000130000", "00000000130000",
+                         "001", 12),
+                 revenue("25990000 ", "00000000200000", "00000000200000", "00000000020000", "00000000020000",
+                         "001", 13),
+                 revenue("97210102 ", "-0000000060000", "-0000000060000", "-0000000030000", "-0000000010000",
+                         "001", 14),
+                 revenue("97210102 ", "-0000000120000", "-0000000135000", "-0000000010000", "-0000000030000",
+                         "019", 15),
+                 revenue("97229999 ", "00000000180000", "00000000195000", "00000000040000", "00000000040000",
+                         "019", 16),
                  trailer(17)});
-    expectLines(log("REC0312S"),
-                {vazio(5, QStringLiteral("RECEITA TCE")), naoEncontrada(5, QString()),
-                 vazio(6, QStringLiteral("RECEITA TCE")), naoEncontrada(6, QString()),
-                 semMovimento(7, QStringLiteral("21000000")),
-                 exercicioInferior(8, QStringLiteral("21100000")),
-                 semFonte(11, QStringLiteral("23000000")),
-                 naoEncontrada(13, QStringLiteral("25990000")),
-                 exercicioInferior(14, QStringLiteral("97210102")),
-                 naoEncontrada(16, QStringLiteral("97229999"))});
+    expectLines(
+        log("REC0312S"),
+        {vazio(5, QStringLiteral("RECEITA TCE")), naoEncontrada(5, QString()),
+         vazio(6, QStringLiteral("RECEITA TCE")), naoEncontrada(6, QString()),
+         semMovimento(7, QStringLiteral("21000000")), exercicioInferior(8, QStringLiteral("21100000")),
+         semFonte(11, QStringLiteral("23000000")), naoEncontrada(13, QStringLiteral("25990000")),
+         exercicioInferior(14, QStringLiteral("97210102")), naoEncontrada(16, QStringLiteral("97229999"))});
 }
 
 TEST_F(RevenueFile, TownRevenueAndDeductionsOfTheCityHall)
@@ -285,18 +279,17 @@ TEST_F(RevenueFile, TownRevenueAndDeductionsOfTheCityHall)
     // The FUNDEB deductions take a fifth of the FPM and ICMS entries; their
     // forecast is the line's, once.
     const QStringList expected = {
-        revenue("11120200 ", "00000012000000", "00000012600000", "00000001801100", "00000005402100",
-                "001", 0),
-        revenue("97210102 ", "-0000072000000", "-0000072000000", "-0000012000220", "-0000036000420",
-                "019", 0),
-        revenue("97220101 ", "-0000036000000", "-0000036000000", "-0000006000220", "-0000018000420",
-                "019", 0),
+        revenue("11120200 ", "00000012000000", "00000012600000", "00000001801100", "00000005402100", "001",
+                0),
+        revenue("97210102 ", "-0000072000000", "-0000072000000", "-0000012000220", "-0000036000420", "019",
+                0),
+        revenue("97220101 ", "-0000036000000", "-0000036000000", "-0000006000220", "-0000018000420", "019",
+                0),
     };
     for (const QString &record : expected) {
         const QString withoutSeq = record.left(150);
-        const qsizetype found = std::count_if(lines.begin(), lines.end(), [&](const QString &l) {
-            return l.left(150) == withoutSeq;
-        });
+        const qsizetype found = std::count_if(lines.begin(), lines.end(),
+                                              [&](const QString &l) { return l.left(150) == withoutSeq; });
         EXPECT_EQ(found, 1) << withoutSeq.toStdString();
     }
 
@@ -330,40 +323,36 @@ TEST(RevenueFileRun, ChamberFileFromTheWindowsOptionsWithItsErrorLog)
 
     const QString out = f.out.path() + QLatin1Char('/');
     expectLines(linesOf(out + QStringLiteral("REC0312S.TXT")),
-                {header("03", "2001", kCamara),
-                 source("   ", "", 2),
-                 source("001", kOrdinarios, 3),
+                {header("03", "2001", kCamara), source("   ", "", 2), source("001", kOrdinarios, 3),
                  source("019", kFundeb, 4),
-                 revenue("         ", "00000000100000", "00000000100000", "00000000010000",
-                         "00000000010000", "001", 5),
-                 revenue("21000000 ", "00000000300000", "00000000300000", "00000000030000",
-                         "00000000030000", "001", 6),
-                 revenue("21100000 ", "00000000600000", "00000000600000", "00000000030000",
-                         "-0000000020000", "001", 7),
-                 revenue("2210000  ", "00000000500000", "00000000500000", "00000000150000",
-                         "00000000220000", "001", 8),
+                 revenue("         ", "00000000100000", "00000000100000", "00000000010000", "00000000010000",
+                         "001", 5),
+                 revenue("21000000 ", "00000000300000", "00000000300000", "00000000030000", "00000000030000",
+                         "001", 6),
+                 revenue("21100000 ", "00000000600000", "00000000600000", "00000000030000", "-0000000020000",
+                         "001", 7),
+                 revenue("2210000  ", "00000000500000", "00000000500000", "00000000150000", "00000000220000",
+                         "001", 8),
                  revenue("22200000001", "00000000800000", "00000000850000", "00000000200000",
                          "00000000200000", "001", 9),
-                 revenue("23000000 ", "00000000400000", "00000000400000", "00000000040000",
-                         "00000000040000", "   ", 10),
-                 revenue("25990000 ", "00000000200000", "00000000200000", "00000000020000",
-                         "00000000020000", "001", 11),
+                 revenue("23000000 ", "00000000400000", "00000000400000", "00000000040000", "00000000040000",
+                         "   ", 10),
+                 revenue("25990000 ", "00000000200000", "00000000200000", "00000000020000", "00000000020000",
+                         "001", 11),
                  // Year per source: +200 - 300 against -200 - 100.
-                 revenue("97210102 ", "-0000000060000", "-0000000060000", "-0000000030000",
-                         "-0000000010000", "001", 12),
-                 revenue("97210102 ", "-0000000120000", "-0000000135000", "-0000000010000",
-                         "-0000000030000", "019", 13),
-                 revenue("97229999 ", "00000000180000", "00000000195000", "00000000040000",
-                         "00000000040000", "019", 14),
+                 revenue("97210102 ", "-0000000060000", "-0000000060000", "-0000000030000", "-0000000010000",
+                         "001", 12),
+                 revenue("97210102 ", "-0000000120000", "-0000000135000", "-0000000010000", "-0000000030000",
+                         "019", 13),
+                 revenue("97229999 ", "00000000180000", "00000000195000", "00000000040000", "00000000040000",
+                         "019", 14),
                  trailer(15)});
-    expectLines(linesOf(out + QStringLiteral("log_erro_REC0312S.dat")),
-                {vazio(5, QStringLiteral("RECEITA TCE")), naoEncontrada(5, QString()),
-                 semMovimento(6, QStringLiteral("21000000")),
-                 exercicioInferior(7, QStringLiteral("21100000")),
-                 semFonte(10, QStringLiteral("23000000")),
-                 naoEncontrada(11, QStringLiteral("25990000")),
-                 exercicioInferior(12, QStringLiteral("97210102")),
-                 naoEncontrada(14, QStringLiteral("97229999"))});
+    expectLines(
+        linesOf(out + QStringLiteral("log_erro_REC0312S.dat")),
+        {vazio(5, QStringLiteral("RECEITA TCE")), naoEncontrada(5, QString()),
+         semMovimento(6, QStringLiteral("21000000")), exercicioInferior(7, QStringLiteral("21100000")),
+         semFonte(10, QStringLiteral("23000000")), naoEncontrada(11, QStringLiteral("25990000")),
+         exercicioInferior(12, QStringLiteral("97210102")), naoEncontrada(14, QStringLiteral("97229999"))});
 
     ASSERT_EQ(f.wb->writer().results().count(), 1);
     const auto &line = f.wb->writer().results().at(0);

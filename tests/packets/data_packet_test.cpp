@@ -1,5 +1,5 @@
-#include "packets/data_packet.h"
 #include "base/error.h"
+#include "packets/data_packet.h"
 
 #include "support/temp_dir.h"
 
@@ -10,8 +10,7 @@ using tcern::test::TempDir;
 
 namespace {
 
-template <typename F>
-QString errorOf(F &&f)
+template <typename F> QString errorOf(F &&f)
 {
     try {
         f();
@@ -179,10 +178,7 @@ TEST(DataPacketNavigation, LocateFindsTheFirstMatchInTheCurrentOrder)
 TEST(DataPacketNavigation, AFilterShowsOnlyMatchingRows)
 {
     DataPacket p = table({{"NORDE", "string"}, {"SEQ", "i4"}, {"VALOR", "fixed"}},
-                         {{"M", "14", "1.10"},
-                          {"X", "30", "2"},
-                          {"M", "14", "3.05"},
-                          {"m", "2", "4"}});
+                         {{"M", "14", "1.10"}, {"X", "30", "2"}, {"M", "14", "3.05"}, {"m", "2", "4"}});
     p.setFilter("norde", "M");
     EXPECT_EQ(p.recordCount(), 2);
     EXPECT_EQ(column(p, "VALOR"), QStringList({"1.10", "3.05"}));
@@ -231,8 +227,13 @@ TEST(DataPacketFields, NamesIgnoreCaseAndAMissingColumnNamesTheFile)
 
 TEST(DataPacketFields, TypedReadsOfTextsAndNulls)
 {
-    DataPacket p = table({{"T", "string"}, {"I", "i4"}, {"R", "r8"}, {"F", "fixed"}, {"D", "date"},
-                          {"H", "dateTime"}, {"B", "boolean"}},
+    DataPacket p = table({{"T", "string"},
+                          {"I", "i4"},
+                          {"R", "r8"},
+                          {"F", "fixed"},
+                          {"D", "date"},
+                          {"H", "dateTime"},
+                          {"B", "boolean"}},
                          {{"", "", "", "", "", "", ""},
                           {"0042", "-7", "1.5E3", "-0.005", "20120131", "20120131T10:20:30040", "TRUE"}});
     p.first();
@@ -273,10 +274,14 @@ TEST(DataPacketFields, CentsAndDecimalsAreExact)
         qint64 decimal;
     };
     const QList<Case> cases = {
-        {"1234.5678", 123457, 12345678}, {"1.005", 101, 10050},
-        {"0.125", 13, 1250},             {"-0.125", -13, -1250},
-        {"-1234.5649", -123456, -12345649}, {"2.5E-3", 0, 25},
-        {"1E3", 100000, 10000000},       {"  17 ", 1700, 170000},
+        {"1234.5678", 123457, 12345678},
+        {"1.005", 101, 10050},
+        {"0.125", 13, 1250},
+        {"-0.125", -13, -1250},
+        {"-1234.5649", -123456, -12345649},
+        {"2.5E-3", 0, 25},
+        {"1E3", 100000, 10000000},
+        {"  17 ", 1700, 170000},
         {"92233720368547758.07", 9223372036854775807LL, 0},
     };
     DataPacket p = table({{"V", "fixed"}}, {});
@@ -320,8 +325,7 @@ TEST(DataPacketFields, TextsThatDoNotFitTheirColumnAreErrors)
                        "</FIELDS></METADATA><ROWDATA><ROW VALOR=\"1,5\"/></ROWDATA></DATAPACKET>");
     p.load(dir.file("v.xml"));
     const QString message = errorOf([&] { p.field("VALOR").asFloat(); });
-    EXPECT_TRUE(message.contains("\"1,5\"") && message.contains(dir.file("v.xml")))
-        << qPrintable(message);
+    EXPECT_TRUE(message.contains("\"1,5\"") && message.contains(dir.file("v.xml"))) << qPrintable(message);
 }
 
 TEST(DataPacketEditing, ChangeCountFollowsAppendEditDeleteAndCancel)

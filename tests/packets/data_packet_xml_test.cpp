@@ -1,5 +1,5 @@
-#include "packets/data_packet.h"
 #include "base/error.h"
+#include "packets/data_packet.h"
 
 #include "support/temp_dir.h"
 
@@ -11,8 +11,7 @@ using tcern::test::TempDir;
 namespace {
 
 // Runs f and returns the message of the Error it raises ("" if none).
-template <typename F>
-QString errorOf(F &&f)
+template <typename F> QString errorOf(F &&f)
 {
     try {
         f();
@@ -22,11 +21,11 @@ QString errorOf(F &&f)
     return {};
 }
 
-QByteArray packetBytes(const QByteArray &declaration, const QByteArray &fields,
-                       const QByteArray &rows, const QByteArray &params = "<PARAMS/>")
+QByteArray packetBytes(const QByteArray &declaration, const QByteArray &fields, const QByteArray &rows,
+                       const QByteArray &params = "<PARAMS/>")
 {
-    return declaration + "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>" + fields + "</FIELDS>"
-           + params + "</METADATA><ROWDATA>" + rows + "</ROWDATA></DATAPACKET>";
+    return declaration + "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>" + fields + "</FIELDS>" + params
+           + "</METADATA><ROWDATA>" + rows + "</ROWDATA></DATAPACKET>";
 }
 
 } // namespace
@@ -136,19 +135,19 @@ TEST(DataPacketFile, WritesTheWholeDocument)
 TEST(DataPacketFile, ReadsADelphiPacketInWindows1252WithoutDeclaration)
 {
     TempDir dir;
-    const QString path = dir.write(
-        "CODRE_TCE_RN.XML",
-        "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-        "<FIELD attrname=\"CODRE\" fieldtype=\"string\" WIDTH=\"8\"/>"
-        "<FIELD attrname=\"NOMRE\" fieldtype=\"string\" WIDTH=\"255\"/>"
-        "<FIELD attrname=\"MOV\" fieldtype=\"string\" WIDTH=\"1\" required=\"true\"/>"
-        "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"15\"/>"
-        "<FIELD attrname=\"bimestre\" fieldtype=\"i2\"/>"
-        "</FIELDS><PARAMS LCID=\"1046\" DEFAULT_ORDER=\"1\" CHANGE_LOG=\"\"/></METADATA><ROWDATA>"
-        "<ROW CODRE=\"11120200\" NOMRE=\"Imposto Predial e Territorial Urbano \x96 IPTU&#013;&#010;"
-        "Cota\xE7\xE3o\" MOV=\"1\" VALOR=\"1500.75\" bimestre=\"3\" EXTRA=\"ignorado\"/>"
-        "<ROW CODRE=\"11120400\"/>"
-        "</ROWDATA></DATAPACKET>");
+    const QString path =
+        dir.write("CODRE_TCE_RN.XML",
+                  "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                  "<FIELD attrname=\"CODRE\" fieldtype=\"string\" WIDTH=\"8\"/>"
+                  "<FIELD attrname=\"NOMRE\" fieldtype=\"string\" WIDTH=\"255\"/>"
+                  "<FIELD attrname=\"MOV\" fieldtype=\"string\" WIDTH=\"1\" required=\"true\"/>"
+                  "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"15\"/>"
+                  "<FIELD attrname=\"bimestre\" fieldtype=\"i2\"/>"
+                  "</FIELDS><PARAMS LCID=\"1046\" DEFAULT_ORDER=\"1\" CHANGE_LOG=\"\"/></METADATA><ROWDATA>"
+                  "<ROW CODRE=\"11120200\" NOMRE=\"Imposto Predial e Territorial Urbano \x96 IPTU&#013;&#010;"
+                  "Cota\xE7\xE3o\" MOV=\"1\" VALOR=\"1500.75\" bimestre=\"3\" EXTRA=\"ignorado\"/>"
+                  "<ROW CODRE=\"11120400\"/>"
+                  "</ROWDATA></DATAPACKET>");
 
     DataPacket p;
     p.load(path);
@@ -174,8 +173,8 @@ TEST(DataPacketFile, ReadsADelphiPacketInWindows1252WithoutDeclaration)
 
     // The unknown FIELD attribute goes back out with its column.
     p.save(dir.file("copia.xml"));
-    EXPECT_TRUE(dir.read("copia.xml").contains(
-        "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"15\"/>"));
+    EXPECT_TRUE(dir.read("copia.xml")
+                    .contains("<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"15\"/>"));
     EXPECT_TRUE(dir.read("copia.xml").contains("<PARAMS LCID=\"1046\" DEFAULT_ORDER=\"1\"/>"));
 }
 
@@ -197,9 +196,9 @@ TEST(DataPacketFile, HonoursTheDeclaredEncoding)
     TempDir dir;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = dir.write("e.xml", packetBytes(c.declaration,
-                                                            "<FIELD attrname=\"N\" fieldtype=\"string\"/>",
-                                                            "<ROW N=\"" + c.value + "\"/>"));
+        const QString path =
+            dir.write("e.xml", packetBytes(c.declaration, "<FIELD attrname=\"N\" fieldtype=\"string\"/>",
+                                           "<ROW N=\"" + c.value + "\"/>"));
         DataPacket p;
         p.load(path);
         EXPECT_EQ(p.field("N").asString(), QString::fromUtf8("Cotação €"));
@@ -213,16 +212,16 @@ TEST(DataPacketFile, MissingMalformedAndForeignFilesNameTheFile)
     const QString missing = dir.file("NAOEXISTE.XML");
     EXPECT_EQ(errorOf([&] { p.load(missing); }), "Arquivo " + missing + " não encontrado.");
 
-    const QString broken = dir.write("quebrado.xml",
-                                     "<?xml version=\"1.0\"?>\n<DATAPACKET Version=\"2.0\">\n"
-                                     "<METADATA><FIELDS></FIELD></METADATA>\n</DATAPACKET>\n");
+    const QString broken =
+        dir.write("quebrado.xml", "<?xml version=\"1.0\"?>\n<DATAPACKET Version=\"2.0\">\n"
+                                  "<METADATA><FIELDS></FIELD></METADATA>\n</DATAPACKET>\n");
     QString message = errorOf([&] { p.load(broken); });
     EXPECT_TRUE(message.startsWith("Arquivo " + broken + " inválido na linha 3")) << qPrintable(message);
 
-    const QString truncated = dir.write("cortado.xml",
-                                        packetBytes("", "<FIELD attrname=\"N\" fieldtype=\"string\"/>",
-                                                    "<ROW N=\"1\"/>\n<ROW N=\"2\"/>\n<ROW N=")
-                                            .chopped(30));
+    const QString truncated =
+        dir.write("cortado.xml", packetBytes("", "<FIELD attrname=\"N\" fieldtype=\"string\"/>",
+                                             "<ROW N=\"1\"/>\n<ROW N=\"2\"/>\n<ROW N=")
+                                     .chopped(30));
     EXPECT_TRUE(errorOf([&] { p.load(truncated); }).contains(truncated));
 
     const QString badUtf8 = dir.write("utf8.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -243,8 +242,8 @@ TEST(DataPacketFile, AFailedLoadLeavesTheTableAsItWas)
     p.setIndexFieldNames("SEQ");
     p.first();
     // The index in force needs a column this file lacks.
-    const QString other = dir.write("b.xml", packetBytes("", "<FIELD attrname=\"COD\" fieldtype=\"i4\"/>",
-                                                         "<ROW COD=\"7\"/>"));
+    const QString other =
+        dir.write("b.xml", packetBytes("", "<FIELD attrname=\"COD\" fieldtype=\"i4\"/>", "<ROW COD=\"7\"/>"));
     const QString message = errorOf([&] { p.load(other); });
     EXPECT_TRUE(message.contains("\"SEQ\"") && message.contains(other)) << qPrintable(message);
     EXPECT_TRUE(p.isActive());
@@ -257,8 +256,8 @@ TEST(DataPacketFile, AFailedLoadLeavesTheTableAsItWas)
 TEST(DataPacketFile, FindsTheFileWithoutRegardToLetterCase)
 {
     TempDir dir;
-    dir.write("ldometas.xml", packetBytes("", "<FIELD attrname=\"COD\" fieldtype=\"i4\"/>",
-                                          "<ROW COD=\"7\"/>"));
+    dir.write("ldometas.xml",
+              packetBytes("", "<FIELD attrname=\"COD\" fieldtype=\"i4\"/>", "<ROW COD=\"7\"/>"));
     DataPacket p;
     p.load(dir.file("LDOMETAS.XML"));
     EXPECT_EQ(p.field("COD").asInteger(), 7);
@@ -270,20 +269,20 @@ TEST(DataPacketFile, FindsTheFileWithoutRegardToLetterCase)
 TEST(DataPacketFile, RowStatesGiveTheCurrentRowsAndTheChangeLog)
 {
     TempDir dir;
-    const QString path = dir.write(
-        "log.xml",
-        packetBytes("<?xml version=\"1.0\" standalone=\"yes\"?>",
-                    "<FIELD attrname=\"COD\" fieldtype=\"i4\"/><FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"20\"/>"
-                    "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" WIDTH=\"15\"/>",
-                    "<ROW COD=\"1\" NOME=\"um\" VALOR=\"1.5\"/>"
-                    "<ROW RowState=\"1\" COD=\"2\" NOME=\"dois\" VALOR=\"2\"/>"
-                    "<ROW RowState=\"8\" NOME=\"DOIS\"/>"
-                    "<ROW RowState=\"2\" COD=\"3\" NOME=\"tres\"/>"
-                    "<ROW RowState=\"4\" COD=\"4\" NOME=\"quatro\"/>"
-                    "<ROW RowState=\"1\" COD=\"5\" NOME=\"cinco\"/>"
-                    "<ROW COD=\"6\"/>"
-                    "<ROW RowState=\"8\" VALOR=\"55\"/>",
-                    "<PARAMS CHANGE_LOG=\"3 2 8 4 0 2 5 0 4 8 6 8\"/>"));
+    const QString path =
+        dir.write("log.xml", packetBytes("<?xml version=\"1.0\" standalone=\"yes\"?>",
+                                         "<FIELD attrname=\"COD\" fieldtype=\"i4\"/><FIELD attrname=\"NOME\" "
+                                         "fieldtype=\"string\" WIDTH=\"20\"/>"
+                                         "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" WIDTH=\"15\"/>",
+                                         "<ROW COD=\"1\" NOME=\"um\" VALOR=\"1.5\"/>"
+                                         "<ROW RowState=\"1\" COD=\"2\" NOME=\"dois\" VALOR=\"2\"/>"
+                                         "<ROW RowState=\"8\" NOME=\"DOIS\"/>"
+                                         "<ROW RowState=\"2\" COD=\"3\" NOME=\"tres\"/>"
+                                         "<ROW RowState=\"4\" COD=\"4\" NOME=\"quatro\"/>"
+                                         "<ROW RowState=\"1\" COD=\"5\" NOME=\"cinco\"/>"
+                                         "<ROW COD=\"6\"/>"
+                                         "<ROW RowState=\"8\" VALOR=\"55\"/>",
+                                         "<PARAMS CHANGE_LOG=\"3 2 8 4 0 2 5 0 4 8 6 8\"/>"));
     DataPacket p;
     p.load(path);
 

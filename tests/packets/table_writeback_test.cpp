@@ -156,8 +156,7 @@ TEST(TableWriteback, ARefusedOrVanishedRowStopsTheWriteBackAndNamesTheRow)
         } catch (const WritebackRefused &e) {
             EXPECT_TRUE(c.refused) << c.name;
             EXPECT_EQ(e.index(), c.index) << c.name;
-            EXPECT_EQ(e.change().current.at(0), c.index == 0 ? QStringLiteral("a")
-                                                             : QStringLiteral("b"))
+            EXPECT_EQ(e.change().current.at(0), c.index == 0 ? QStringLiteral("a") : QStringLiteral("b"))
                 << c.name;
             if (c.refuseAt >= 0) {
                 EXPECT_TRUE(e.message().contains(QStringLiteral("UNIQUE KEY"))) << c.name;

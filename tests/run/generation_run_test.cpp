@@ -1,8 +1,8 @@
 #include "run/generation_run.h"
 
+#include "courtfile/court_writer.h"
 #include "packets/data_packet.h"
 #include "support/run_fixture.h"
-#include "courtfile/court_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,12 @@ namespace {
 using Msg = ScriptedPort::Message;
 
 // A one-row packet of the fiscal-report modules in the year's data folder.
-void writePacket(const RunFixture &f, const QString &name,
-                 const QList<std::pair<QString, QVariant>> &fields)
+void writePacket(const RunFixture &f, const QString &name, const QList<std::pair<QString, QVariant>> &fields)
 {
     DataPacket p;
     for (const auto &[column, value] : fields)
-        p.defineColumn(column, value.typeId() == QMetaType::QString ? QStringLiteral("string")
-                                                                     : QStringLiteral("i4"),
+        p.defineColumn(column,
+                       value.typeId() == QMetaType::QString ? QStringLiteral("string") : QStringLiteral("i4"),
                        20);
     p.createTable();
     p.append();
@@ -56,10 +55,10 @@ Msg warn(const QString &text)
     return {text, QStringLiteral("Atenção"), MessageIcon::Warning, false};
 }
 
-const QString kSiaiQuestion = QStringLiteral(
-    "Para efetuar a importação dos anexos para o Siai é necessário gerar os anexos da RGF e "
-    "RREO!!!\rCaso já tenha efetuado continue, caso contrário, efetue a geração!!!\rDeseja "
-    "Continuar?");
+const QString kSiaiQuestion =
+    QStringLiteral("Para efetuar a importação dos anexos para o Siai é necessário gerar os anexos da RGF e "
+                   "RREO!!!\rCaso já tenha efetuado continue, caso contrário, efetue a geração!!!\rDeseja "
+                   "Continuar?");
 const Msg kAsk{kSiaiQuestion, QStringLiteral("Aviso"), MessageIcon::Question, true};
 
 QString anexo(const char *annex, const char *report)
@@ -88,7 +87,8 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
          },
          {warn(QStringLiteral("Fundo não Cadastrado!"))},
          {QStringLiteral("focusFund")}},
-        {"blank folder", [](RunFixture &, RunOptions &o) { o.outputFolder.clear(); },
+        {"blank folder",
+         [](RunFixture &, RunOptions &o) { o.outputFolder.clear(); },
          {warn(QStringLiteral("Caminho onde os Arquivos serão gerados Obrigatório!"))},
          {QStringLiteral("focusFolder")}},
         {"carried-over commitment without programme",
@@ -166,8 +166,7 @@ TEST(GenerationRun, EveryFailedCheckStopsWithItsMessageBeforeAnythingIsWrittenOr
              f.recordSiaiPath(existingSiaiFile(f));
              writePacket(f, QStringLiteral("RREO_ANX07_462.XML"), {{QStringLiteral("unidade"), 1000}});
          },
-         {kAsk,
-          warn(QStringLiteral("Efetue a atualização do Módulo RREO e gere o Anexo VII novamente!!!")),
+         {kAsk, warn(QStringLiteral("Efetue a atualização do Módulo RREO e gere o Anexo VII novamente!!!")),
           warn(anexo("06", "07") + QStringLiteral(" em Unidade (R$ 1)!!!"))},
          {}},
         {"Annex 12 file holding its second bimester",
@@ -297,8 +296,7 @@ TEST(GenerationRun, FixesTheRunStateForEntityFundAndConsolidatedSet)
     };
     const Case cases[] = {
         {false, "0000 - CONSOLIDADO", "", "0", "1001", "PREFEITURA MUNICIPAL DE VILA NOVA"},
-        {false, "0002 - CAMARA MUNICIPAL DE VILA NOVA", "", "2", "2001",
-         "CAMARA MUNICIPAL DE VILA NOVA"},
+        {false, "0002 - CAMARA MUNICIPAL DE VILA NOVA", "", "2", "2001", "CAMARA MUNICIPAL DE VILA NOVA"},
         {true, "0003 - INSTITUTO DE PREVIDENCIA DE VILA NOVA", "2", "3", "4002",
          "FUNDO DE MANUTENCAO E DESENVOLVIMENTO DA EDUCACAO BASICA"},
     };
@@ -359,17 +357,16 @@ TEST(GenerationRun, WritesTheTickedFilesInTheFixedOrderAndReportsErrors)
     options.bimIndex = 5;
     for (const char *ldo : {"LDOMETAS.XML", "LDORISCO.XML"})
         writePacket(f, QLatin1String(ldo), {{QStringLiteral("DESCRICAO"), QStringLiteral("x")}});
-    options.files = chosenFiles(
-        files, {"RbObra", "rbrecbbaas", "CkAnx29", "RBAnx42", "rbdesbbaas", "CkAnx37"});
+    options.files =
+        chosenFiles(files, {"RbObra", "rbrecbbaas", "CkAnx29", "RBAnx42", "rbdesbbaas", "CkAnx37"});
     GenerationRun run(*f.wb, f.window);
     EXPECT_EQ(run.gerarClick(options), RunOutcome::WithErrors);
     EXPECT_EQ(order, QStringList({"ANEXO37", "ANEXO29", "ANEXO42", "DES", "REC", "OBRAS"}));
     EXPECT_EQ(f.window.calls, QStringList({"lock", "unlock"}));
     EXPECT_EQ(f.port.progressMaximum[int(ProgressBar::Run)], 6);
     EXPECT_EQ(f.port.progressPosition[int(ProgressBar::Run)], 6);
-    EXPECT_EQ(f.port.messages.last(),
-              (Msg{QStringLiteral("Arquivos Gerados com Erro!"), QStringLiteral("ERRO"),
-                   MessageIcon::Error, false}));
+    EXPECT_EQ(f.port.messages.last(), (Msg{QStringLiteral("Arquivos Gerados com Erro!"),
+                                           QStringLiteral("ERRO"), MessageIcon::Error, false}));
     EXPECT_EQ(f.wb->writer().results().count(), 6);
 }
 
@@ -384,9 +381,8 @@ TEST(GenerationRun, AFailingGeneratorEndsTheRunUnlocksAndLeavesNoFinishedFile)
     EXPECT_EQ(run.gerarClick(options), RunOutcome::Failed);
     EXPECT_EQ(order, QStringList({"DES"}));
     EXPECT_EQ(f.window.calls, QStringList({"lock", "unlock"}));
-    EXPECT_EQ(f.port.messages.last(),
-              (Msg{QStringLiteral("falha simulada em DES"), QStringLiteral("Erro"),
-                   MessageIcon::Error, false}));
+    EXPECT_EQ(f.port.messages.last(), (Msg{QStringLiteral("falha simulada em DES"), QStringLiteral("Erro"),
+                                           MessageIcon::Error, false}));
     ASSERT_EQ(f.wb->writer().results().count(), 1);
     EXPECT_EQ(f.wb->writer().results().at(0).state, FileState::Writing);
     EXPECT_TRUE(f.outputEmpty());
@@ -397,8 +393,7 @@ TEST(GenerationRun, TheTableWiresEachBoxToItsFileInTheRunOrder)
     QStringList boxes;
     for (const CourtFileEntry &f : courtFiles())
         boxes << f.box;
-    EXPECT_EQ(boxes, QStringList({"CkAnx37", "CkAnx36", "CkAnx35", "CkAnx33", "CkAnx32", "CkAnx31",
-                                  "CkAnx30", "CkAnx29", "RBAnx42", "RBAnx21", "rbdesbbaas",
-                                  "rbrecbbaas", "rbdpfbbaas", "rblicbbaa", "rbempbbaa",
-                                  "rbsupbbaa", "RbObra"}));
+    EXPECT_EQ(boxes, QStringList({"CkAnx37", "CkAnx36", "CkAnx35", "CkAnx33", "CkAnx32", "CkAnx31", "CkAnx30",
+                                  "CkAnx29", "RBAnx42", "RBAnx21", "rbdesbbaas", "rbrecbbaas", "rbdpfbbaas",
+                                  "rblicbbaa", "rbempbbaa", "rbsupbbaa", "RbObra"}));
 }

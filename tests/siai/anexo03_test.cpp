@@ -33,10 +33,9 @@ const Msg kNoLc101{QStringLiteral("Dados para Receita Corrente Líquida não enc
                    QStringLiteral("AVISO"), MessageIcon::Error, false};
 
 // The catalogue codes the import writes (ESFERA other than "E").
-const QStringList kCodes = {"1",    "11",   "116",  "117",  "118",  "119", "1191", "12",
-                            "13",   "14",   "15",   "16",   "17",   "1706", "1707", "1708",
-                            "1709", "1710", "1711", "1712", "1713", "18",   "2",    "22",
-                            "23",   "24",   "25",   "26",   "3"};
+const QStringList kCodes = {"1",    "11", "116", "117",  "118",  "119",  "1191", "12",   "13",   "14",
+                            "15",   "16", "17",  "1706", "1707", "1708", "1709", "1710", "1711", "1712",
+                            "1713", "18", "2",   "22",   "23",   "24",   "25",   "26",   "3"};
 
 } // namespace
 
@@ -46,15 +45,14 @@ TEST(Anexo03, WritesBothMonthsAndTheForecastUnderTheBimesterKeys)
         int bimIndex;
         QStringList keys;
     };
-    for (const Case &c : {Case{0, {"012012", "022012", "PA01"}},
-                          Case{5, {"112012", "122012", "PA06"}}}) {
+    for (const Case &c : {Case{0, {"012012", "022012", "PA01"}}, Case{5, {"112012", "122012", "PA06"}}}) {
         SiaiFixture f(c.bimIndex);
         f.port.answers << false; // no previous-year export
         ImportarAnexo03(f.ctx());
         EXPECT_EQ(f.count(), 3 * kCodes.size()) << c.bimIndex;
         for (const QString &key : c.keys) {
-            DataPacket rows = f.rows(
-                QStringLiteral("select * from tabanexo03movimento where ANOMES = ?"), {key});
+            DataPacket rows =
+                f.rows(QStringLiteral("select * from tabanexo03movimento where ANOMES = ?"), {key});
             QStringList codes;
             for (rows.first(); !rows.eof(); rows.next())
                 codes << rows.field(QStringLiteral("CAMPO")).asString();
@@ -183,10 +181,10 @@ TEST(Anexo03, TheReplacementQuestionDecidesAndTheExportIsOfferedEitherWay)
 TEST(Anexo03, ExistingMonthRowsAreUpdatedInPlaceAndOthersLeftAlone)
 {
     SiaiFixture f;
-    f.insertRow(QStringLiteral("116"), QStringLiteral("112012"), 1.5);   // in the catalogue
-    f.insertRow(QStringLiteral("999"), QStringLiteral("112012"), 5.0);   // no longer there
-    f.insertRow(QStringLiteral("21"), QStringLiteral("112012"), 7.0);    // state sphere
-    f.insertRow(QStringLiteral("116"), QStringLiteral("102012"), 9.0);   // another month
+    f.insertRow(QStringLiteral("116"), QStringLiteral("112012"), 1.5); // in the catalogue
+    f.insertRow(QStringLiteral("999"), QStringLiteral("112012"), 5.0); // no longer there
+    f.insertRow(QStringLiteral("21"), QStringLiteral("112012"), 7.0);  // state sphere
+    f.insertRow(QStringLiteral("116"), QStringLiteral("102012"), 9.0); // another month
     f.port.answers << true << false;
     ImportarAnexo03(f.ctx());
 
@@ -244,7 +242,8 @@ TEST(Anexo03, ARefusedRowStopsTheImportNamingAnnexFieldAndReason)
         FAIL() << "the refused row went unnoticed";
     } catch (const Error &e) {
         const QString m = e.message();
-        EXPECT_TRUE(m.startsWith(QStringLiteral("O banco do Siai recusou o campo 1712 do Anexo 03."))) << m.toStdString();
+        EXPECT_TRUE(m.startsWith(QStringLiteral("O banco do Siai recusou o campo 1712 do Anexo 03.")))
+            << m.toStdString();
         EXPECT_TRUE(m.contains(QStringLiteral("valor fora do limite"))) << m.toStdString();
     }
     EXPECT_EQ(f.count(), 1);
@@ -267,7 +266,11 @@ TEST(Anexo03, PreviousYearExportQuestionsAndMissingFile)
         {"no LC101 file", false, false, {true}, {kExport, kNoLc101}, 0},
         {"written", true, false, {true}, {kExport}, 12 * int(kCodes.size())},
         {"existing rows kept", true, true, {true, false}, {kExport, kReplacePrevious}, 1},
-        {"existing rows replaced", true, true, {true, true}, {kExport, kReplacePrevious},
+        {"existing rows replaced",
+         true,
+         true,
+         {true, true},
+         {kExport, kReplacePrevious},
          12 * int(kCodes.size())},
     };
     for (const Case &c : cases) {
@@ -279,8 +282,7 @@ TEST(Anexo03, PreviousYearExportQuestionsAndMissingFile)
         f.port.answers = c.answers;
         ExportarRCLAnterior(f.ctx(), f.siaiPath);
         EXPECT_EQ(f.port.messages, c.messages) << c.name;
-        EXPECT_EQ(f.count(QStringLiteral("ANOMES like ?"), {QStringLiteral("%2011")}),
-                  c.previousYearRows)
+        EXPECT_EQ(f.count(QStringLiteral("ANOMES like ?"), {QStringLiteral("%2011")}), c.previousYearRows)
             << c.name;
         EXPECT_EQ(f.port.open, 0) << c.name;
     }
@@ -300,8 +302,7 @@ TEST(Anexo03, PreviousYearExportReadsTheLc101RowOfEachCode)
     EXPECT_EQ(f.valor(QStringLiteral("117"), QStringLiteral("032011")), 271537);
     EXPECT_EQ(f.valor(QStringLiteral("118"), QStringLiteral("032011")), 1801237);
     // Code 3 is row 1 (690.000) less row 23 (120.000) of the same month.
-    EXPECT_EQ(f.valor(QStringLiteral("3"), QStringLiteral("122011")),
-              (69001200 + 37) - (12027600 + 37));
+    EXPECT_EQ(f.valor(QStringLiteral("3"), QStringLiteral("122011")), (69001200 + 37) - (12027600 + 37));
     // Codes without a row of the file: 26 reads row -1, 23 none.
     EXPECT_EQ(f.valor(QStringLiteral("26"), QStringLiteral("012011")), 0);
     EXPECT_EQ(f.valor(QStringLiteral("23"), QStringLiteral("012011")), 0);
@@ -350,7 +351,8 @@ TEST(Anexo03, TheRunHandsOverToTheImportOfTheTickedBox)
     ASSERT_NE(siaiAnnexByNumber(QStringLiteral("3"))->importar, nullptr);
     GenerationRun run(*f.wb, f.window);
     EXPECT_EQ(run.gerarClick(options), RunOutcome::Success) << run.failure().toStdString();
-    EXPECT_EQ(f.port.texts().mid(1), QStringList({kExport.text, QStringLiteral("Arquivos Gerados com Sucesso!")}));
+    EXPECT_EQ(f.port.texts().mid(1),
+              QStringList({kExport.text, QStringLiteral("Arquivos Gerados com Sucesso!")}));
 
     SiaiLink link;
     link.ConectarSiai(siai);

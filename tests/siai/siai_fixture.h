@@ -3,15 +3,15 @@
 // A started workbench on a copy of the town fixture with a fresh SIAI
 // stand-in of its own, and the run values the imports read.
 
+#include "db/siai_demo.h"
 #include "packets/data_packet.h"
-#include "support/fixture_install.h"
+#include "run/workbench.h"
 #include "siai/siai_context.h"
 #include "siai/siai_link.h"
 #include "siai/siai_standin.h"
-#include "db/siai_demo.h"
+#include "support/fixture_install.h"
 #include "support/scripted_port.h"
 #include "support/temp_dir.h"
-#include "run/workbench.h"
 
 #include <QVariant>
 
@@ -54,10 +54,7 @@ public:
     // What the run hands an import.
     SiaiContext &ctx() { return *context; }
 
-    QString rclFile() const
-    {
-        return install.dataFolder() + QLatin1Char('/') + rclPreviousYearFileName();
-    }
+    QString rclFile() const { return install.dataFolder() + QLatin1Char('/') + rclPreviousYearFileName(); }
     void writeRclFile() const { writePreviousYear(rclFile()); }
     static void writePreviousYear(const QString &path) { writeRclPreviousYearFile(path); }
 
@@ -80,8 +77,7 @@ public:
 
     int count(const QString &where = QStringLiteral("1 = 1"), const QList<QVariant> &values = {}) const
     {
-        return rows(QStringLiteral("select * from tabanexo03movimento where ") + where, values)
-            .recordCount();
+        return rows(QStringLiteral("select * from tabanexo03movimento where ") + where, values).recordCount();
     }
 
     // VALOR of a code and key in cents; nothing when the row is missing.

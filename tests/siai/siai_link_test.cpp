@@ -1,14 +1,14 @@
+#include "db/siai_demo.h"
 #include "siai/siai_import.h"
 #include "siai/siai_link.h"
 #include "siai/siai_standin.h"
-#include "db/siai_demo.h"
 
 #include "base/error.h"
 #include "config/ini_file.h"
+#include "courtfile/run_state.h"
 #include "siai/siai_location.h"
 #include "siai_fixture.h"
 #include "support/temp_dir.h"
-#include "courtfile/run_state.h"
 
 #include <gtest/gtest.h>
 
@@ -84,14 +84,14 @@ TEST(SiaiStandIn, HoldsEveryTableAndColumnTheImportsTouch)
     for (const auto &[table, columns] : tables) {
         DataPacket t;
         // Column names in another letter case, as the database matches them.
-        EXPECT_NO_THROW(link.query(t, QStringLiteral("select %1 from %2")
-                                          .arg(QString::fromLatin1(columns).toLower(),
-                                               QString::fromLatin1(table).toLower())))
+        EXPECT_NO_THROW(link.query(
+            t, QStringLiteral("select %1 from %2")
+                   .arg(QString::fromLatin1(columns).toLower(), QString::fromLatin1(table).toLower())))
             << table;
     }
-    for (const char *catalogue : {"tabanexo03campos", "tabanexo05campos", "tabanexo06campos",
-                                  "tabanexo12campos", "TABANEXO15CAMPOS", "tabanexo16campos",
-                                  "TABANEXO11MUNCAMPOS"}) {
+    for (const char *catalogue :
+         {"tabanexo03campos", "tabanexo05campos", "tabanexo06campos", "tabanexo12campos", "TABANEXO15CAMPOS",
+          "tabanexo16campos", "TABANEXO11MUNCAMPOS"}) {
         DataPacket t;
         link.query(t, QStringLiteral("select * from ") + QLatin1String(catalogue));
         EXPECT_GE(t.recordCount(), 15) << catalogue;
@@ -196,8 +196,8 @@ TEST(SiaiImport, PeriodKeysOfTheFirstAndSixthBimesters)
         const char *mes2;
         const char *previsao;
     };
-    for (const Case &c : {Case{0, "201201", "012012", "022012", "PA01"},
-                          Case{5, "201206", "112012", "122012", "PA06"}}) {
+    for (const Case &c :
+         {Case{0, "201201", "012012", "022012", "PA01"}, Case{5, "201206", "112012", "122012", "PA06"}}) {
         RunState st;
         st.ano = QStringLiteral("2012");
         st.mexer = QStringLiteral("2012");
@@ -220,10 +220,9 @@ TEST(SiaiImport, EntityFragmentAndItsAliases)
     // The fund option leaves the imports on the entity of the list.
     st.fundFilter = true;
     st.fundo = QStringLiteral("2");
-    for (const auto &[alias, text] : {std::pair{"B", " AND B.EMPRESA = ? "},
-                                      std::pair{"E", " AND E.EMPRESA = ? "},
-                                      std::pair{"BB", " AND BB.EMPRESA = ? "},
-                                      std::pair{"EE", " AND EE.EMPRESA = ? "}}) {
+    for (const auto &[alias, text] :
+         {std::pair{"B", " AND B.EMPRESA = ? "}, std::pair{"E", " AND E.EMPRESA = ? "},
+          std::pair{"BB", " AND BB.EMPRESA = ? "}, std::pair{"EE", " AND EE.EMPRESA = ? "}}) {
         const SqlText f = filtroSiai(st, QLatin1String(alias));
         EXPECT_EQ(f.text(), QLatin1String(text));
         EXPECT_EQ(f.values(), QList<QVariant>{QStringLiteral("1")});
@@ -244,9 +243,9 @@ TEST(SiaiImport, ArredondaValorRoundsThroughFixedPointText)
         int casas;
         double expected;
     } cases[] = {
-        {1234.5678, 2, 1234.57}, {0.0, 2, 0.0},     {0.125, 2, 0.13},  {-0.125, 2, -0.13},
-        {2.675, 2, 2.67},        {1.005, 2, 1.0},   {12.34567, 4, 12.3457},
-        {-1234.5, 0, -1235.0},   {99.995, 2, 100.0},
+        {1234.5678, 2, 1234.57}, {0.0, 2, 0.0},         {0.125, 2, 0.13},
+        {-0.125, 2, -0.13},      {2.675, 2, 2.67},      {1.005, 2, 1.0},
+        {12.34567, 4, 12.3457},  {-1234.5, 0, -1235.0}, {99.995, 2, 100.0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ArredondaValor(c.casas, c.valor), c.expected) << c.valor << " " << c.casas;

@@ -8,8 +8,8 @@
 //                           "CAMARA MUNICIPAL DE VILA NOVA", 10),
 //                trailerLine(149, 2)});
 
-#include "support/qt_printers.h"
 #include "courtfile/court_writer.h"
+#include "support/qt_printers.h"
 
 #include <QDateTime>
 #include <QString>

@@ -37,8 +37,8 @@ FixtureInstall::FixtureInstall()
     for (int y : {year(), year() - 1})
         copyFile(db::accountingDatabasePath(master, y), databasePath(y));
     db::writeCourtCodeTables(tableFolder());
-    const QByteArray ini = "[VESK]\r\nAno=" + QByteArray::number(year()) + "\r\nCaminho_Base_Dados="
-                           + QFile::encodeName(folder()) + "/\r\n";
+    const QByteArray ini = "[VESK]\r\nAno=" + QByteArray::number(year())
+                           + "\r\nCaminho_Base_Dados=" + QFile::encodeName(folder()) + "/\r\n";
     dir_.write(QStringLiteral("vesk.ini"), ini);
 }
 

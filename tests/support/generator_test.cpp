@@ -4,8 +4,7 @@
 
 namespace tcern::test {
 
-GeneratorTest::GeneratorTest()
-    : db(fb::Database::attach(install.databasePath(install.year())))
+GeneratorTest::GeneratorTest() : db(fb::Database::attach(install.databasePath(install.year())))
 {
     writer.setOutputFolder(out.path() + QLatin1Char('/'));
     writer.setClock([] { return fixedStamp(); });

@@ -14,17 +14,17 @@
 //       expectLines(logLines("REC0312S.TXT"), {...});
 //   }
 
-#include "support/court_lines.h"
-#include "support/fixture_install.h"
-#include "support/log_lines.h"
-#include "support/scripted_port.h"
-#include "support/temp_dir.h"
-#include "packets/data_packet.h"
 #include "config/paths.h"
 #include "courtfile/court_writer.h"
 #include "courtfile/generator_context.h"
 #include "courtfile/run_state.h"
 #include "firebird/firebird.h"
+#include "packets/data_packet.h"
+#include "support/court_lines.h"
+#include "support/fixture_install.h"
+#include "support/log_lines.h"
+#include "support/scripted_port.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

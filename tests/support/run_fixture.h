@@ -3,13 +3,13 @@
 // A workbench started on a copy of the town fixture, with the court's code
 // tables in place and a scripted user port.
 
+#include "config/ini_file.h"
+#include "run/generation_run.h"
+#include "run/workbench.h"
 #include "support/court_lines.h"
 #include "support/fixture_install.h"
 #include "support/scripted_port.h"
 #include "support/temp_dir.h"
-#include "config/ini_file.h"
-#include "run/generation_run.h"
-#include "run/workbench.h"
 
 #include <QDir>
 
@@ -53,7 +53,10 @@ public:
     void sql(const QString &statement) { wb->Conexao().executeImmediate(statement); }
 
     // The generator tests' clock (fixedStamp) on the workbench's writer.
-    void fixClock() { wb->writer().setClock([] { return fixedStamp(); }); }
+    void fixClock()
+    {
+        wb->writer().setClock([] { return fixedStamp(); });
+    }
 
     // The SIAI file of the town, as the "Import.Siai" button records it.
     void recordSiaiPath(const QString &path) const

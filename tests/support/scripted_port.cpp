@@ -7,8 +7,7 @@ void ScriptedPort::showMessage(const QString &text, const QString &caption, Mess
     messages.append({text, caption, icon, false});
 }
 
-bool ScriptedPort::ask(const QString &text, const QString &caption, MessageIcon icon,
-                       bool defaultYes)
+bool ScriptedPort::ask(const QString &text, const QString &caption, MessageIcon icon, bool defaultYes)
 {
     messages.append({text, caption, icon, true});
     return answers.isEmpty() ? defaultYes : answers.takeFirst();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/qt_printers.h"
 #include "base/user_port.h"
+#include "support/qt_printers.h"
 
 #include <QList>
 #include <QString>
@@ -27,20 +27,19 @@ public:
     int progressPosition[2] = {0, 0};
 
     void showMessage(const QString &text, const QString &caption, MessageIcon icon) override;
-    bool ask(const QString &text, const QString &caption, MessageIcon icon,
-             bool defaultYes) override;
+    bool ask(const QString &text, const QString &caption, MessageIcon icon, bool defaultYes) override;
     void setProgressMaximum(ProgressBar bar, int maximum) override;
     void setProgress(ProgressBar bar, int position) override;
     void stepProgress(ProgressBar bar) override;
-    void processEvents() override {}
+    void processEvents() override { }
 
     QStringList texts() const;
 };
 
 inline void PrintTo(const ScriptedPort::Message &m, std::ostream *os)
 {
-    *os << (m.question ? "question " : "message ") << '"' << m.caption.toStdString() << "\" "
-        << int(m.icon) << " \"" << m.text.toStdString() << '"';
+    *os << (m.question ? "question " : "message ") << '"' << m.caption.toStdString() << "\" " << int(m.icon)
+        << " \"" << m.text.toStdString() << '"';
 }
 
 } // namespace tcern::test
