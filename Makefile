@@ -15,7 +15,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# Tests build with warnings as errors; the setting stays in $(BUILD) until
+# it is configured again.
+test: deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DTCERN_WARNINGS_AS_ERRORS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Court files on the "capital" fixture beside a plain read of their rows.

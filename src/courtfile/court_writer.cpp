@@ -4,6 +4,7 @@
 #include "base/user_port.h"
 #include "base/windows1252.h"
 #include "config/local_path.h"
+#include "courtfile/court_file_name.h"
 #include "courtfile/formatters.h"
 
 #include <QDir>
@@ -115,7 +116,7 @@ QString CourtWriter::filePath() const
 
 QString CourtWriter::logPath() const
 {
-    return resolve(QStringLiteral("log_erro_") + descErro_ + QStringLiteral(".dat"));
+    return resolve(logNameOf(arq_));
 }
 
 QString CourtWriter::seqText() const

@@ -94,8 +94,6 @@ public:
     int seq() const { return seq_; }
     void setSeq(int seq) { seq_ = seq; }
     void stepSeq() { ++seq_; }
-    // Advances the counter and returns its new value.
-    int nextSeq() { return ++seq_; }
     // The counter as the 10 digits that end most records.
     QString seqText() const;
 

@@ -18,14 +18,6 @@ const QList<SiaiAnnexEntry> &siaiAnnexes()
     return annexes;
 }
 
-const SiaiAnnexEntry *siaiAnnexByBox(const QString &box)
-{
-    for (const auto &a : siaiAnnexes())
-        if (a.box == box)
-            return &a;
-    return nullptr;
-}
-
 const SiaiAnnexEntry *siaiAnnexByNumber(const QString &number)
 {
     bool ok = false;

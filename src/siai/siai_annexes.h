@@ -28,7 +28,6 @@ struct SiaiAnnexEntry {
 // In the order the run imports them.
 const QList<SiaiAnnexEntry> &siaiAnnexes();
 
-const SiaiAnnexEntry *siaiAnnexByBox(const QString &box);
 const SiaiAnnexEntry *siaiAnnexByNumber(const QString &number); // "3" or "03"
 
 // Runs the imports of the chosen annexes in the table's order, each in the
