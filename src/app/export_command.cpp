@@ -142,8 +142,7 @@ void chooseFor(const ExportArgs &a, RunOptions &options)
                                  .arg(annex->number)};
         boxes.insert(annex->box);
     }
-    options.files = chosenFiles(courtFiles(), boxes);
-    options.annexes = chosenAnnexes(siaiAnnexes(), boxes);
+    options.chooseBoxes(boxes);
 }
 
 // The folder must exist (it is created) and take new files.

@@ -108,8 +108,7 @@ RunOptions TFrmPrincipaltcern::runOptions() const
     for (const auto *box : findChildren<QCheckBox *>())
         if (box->isChecked() && box->isEnabled())
             ticked.insert(box->objectName());
-    o.files = chosenFiles(courtFiles(), ticked);
-    o.annexes = chosenAnnexes(siaiAnnexes(), ticked);
+    o.chooseBoxes(ticked);
     return o;
 }
 

@@ -32,34 +32,20 @@ QString entityCode(const QString &line)
 
 } // namespace
 
+void RunOptions::chooseBoxes(const QSet<QString> &boxes)
+{
+    files = chosenEntries(courtFiles(), boxes);
+    annexes = chosenEntries(siaiAnnexes(), boxes);
+}
+
 void RunOptions::choose(const QString &box)
 {
-    QSet<QString> boxes;
+    QSet<QString> boxes{box};
     for (const CourtFileEntry *f : std::as_const(files))
         boxes.insert(f->box);
     for (const SiaiAnnexEntry *a : std::as_const(annexes))
         boxes.insert(a->box);
-    boxes.insert(box);
-    files = chosenFiles(courtFiles(), boxes);
-    annexes = chosenAnnexes(siaiAnnexes(), boxes);
-}
-
-QList<const CourtFileEntry *> chosenFiles(const QList<CourtFileEntry> &table, const QSet<QString> &boxes)
-{
-    QList<const CourtFileEntry *> chosen;
-    for (const CourtFileEntry &f : table)
-        if (boxes.contains(f.box))
-            chosen << &f;
-    return chosen;
-}
-
-QList<const SiaiAnnexEntry *> chosenAnnexes(const QList<SiaiAnnexEntry> &table, const QSet<QString> &boxes)
-{
-    QList<const SiaiAnnexEntry *> chosen;
-    for (const SiaiAnnexEntry &a : table)
-        if (boxes.contains(a.box))
-            chosen << &a;
-    return chosen;
+    chooseBoxes(boxes);
 }
 
 GenerationRun::GenerationRun(Workbench &workbench, RunWindow &window) : wb_(workbench), window_(window) { }

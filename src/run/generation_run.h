@@ -25,15 +25,24 @@ struct RunOptions {
     QList<const CourtFileEntry *> files;
     QList<const SiaiAnnexEntry *> annexes;
 
-    // Chooses the court file or SIAI annex of the program's tables whose
-    // box is `box`, keeping the tables' order; an unknown box is passed
-    // over.
+    // Chooses the court files and SIAI annexes of the program's tables
+    // whose boxes are among `boxes`, in the tables' order.
+    void chooseBoxes(const QSet<QString> &boxes);
+    // Adds the court file or SIAI annex whose box is `box`; an unknown box
+    // is passed over.
     void choose(const QString &box);
 };
 
 // The entries of `table` whose boxes are among `boxes`, in the table's order.
-QList<const CourtFileEntry *> chosenFiles(const QList<CourtFileEntry> &table, const QSet<QString> &boxes);
-QList<const SiaiAnnexEntry *> chosenAnnexes(const QList<SiaiAnnexEntry> &table, const QSet<QString> &boxes);
+template <typename Entry>
+QList<const Entry *> chosenEntries(const QList<Entry> &table, const QSet<QString> &boxes)
+{
+    QList<const Entry *> chosen;
+    for (const Entry &entry : table)
+        if (boxes.contains(entry.box))
+            chosen << &entry;
+    return chosen;
+}
 
 // What the run needs of the window besides messages: moving the focus to
 // the control a failed check names, and locking the controls while it

@@ -358,7 +358,7 @@ TEST(GenerationRun, WritesTheTickedFilesInTheFixedOrderAndReportsErrors)
     for (const char *ldo : {"LDOMETAS.XML", "LDORISCO.XML"})
         writePacket(f, QLatin1String(ldo), {{QStringLiteral("DESCRICAO"), QStringLiteral("x")}});
     options.files =
-        chosenFiles(files, {"RbObra", "rbrecbbaas", "CkAnx29", "RBAnx42", "rbdesbbaas", "CkAnx37"});
+        chosenEntries(files, {"RbObra", "rbrecbbaas", "CkAnx29", "RBAnx42", "rbdesbbaas", "CkAnx37"});
     GenerationRun run(*f.wb, f.window);
     EXPECT_EQ(run.gerarClick(options), RunOutcome::WithErrors);
     EXPECT_EQ(order, QStringList({"ANEXO37", "ANEXO29", "ANEXO42", "DES", "REC", "OBRAS"}));
@@ -376,7 +376,7 @@ TEST(GenerationRun, AFailingGeneratorEndsTheRunUnlocksAndLeavesNoFinishedFile)
     QStringList order;
     const QList<CourtFileEntry> files = fakeFiles(order, QStringLiteral("DES"));
     RunOptions options = f.options();
-    options.files = chosenFiles(files, {"rbdesbbaas", "rbrecbbaas"});
+    options.files = chosenEntries(files, {"rbdesbbaas", "rbrecbbaas"});
     GenerationRun run(*f.wb, f.window);
     EXPECT_EQ(run.gerarClick(options), RunOutcome::Failed);
     EXPECT_EQ(order, QStringList({"DES"}));
