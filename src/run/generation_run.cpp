@@ -7,8 +7,6 @@
 #include "siai/siai_annexes.h"
 #include "siai/siai_location.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace tcern {
